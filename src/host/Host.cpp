@@ -1,0 +1,122 @@
+#include "host/Host.h"
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+#include <utility>
+
+#include "host/Camera.h"
+#include "host/Canvas.h"
+#include "host/Physics.h"
+#include "host/Renderer.h"
+#include "host/Tween.h"
+#include "host/UiInput.h"
+
+namespace host {
+
+namespace {
+Host* g_current = nullptr;
+}
+
+Host::Host(Platform& platform, AudioDevice& audio, ScreenInfo screen, uint64_t seed)
+    : platform_(&platform), audio_(&audio), screen_(screen), random_(seed),
+      tweens_(std::make_unique<TweenManager>()) {
+    g_current = this;
+}
+
+Host::~Host() {
+    scene_.reset();
+    tweens_.reset();
+    if (g_current == this) g_current = nullptr;
+}
+
+Host& Host::current() {
+    assert(g_current && "no host");
+    return *g_current;
+}
+
+bool Host::exists() { return g_current != nullptr; }
+
+void Host::setScreen(ScreenInfo screen) {
+    const bool changed = screen.width != screen_.width || screen.height != screen_.height;
+    screen_ = screen;
+    if (changed && scene_) layoutCanvases(*scene_);
+}
+
+void Host::registerScene(const std::string& name, SceneBuilder build) { builders_[name] = std::move(build); }
+
+void Host::loadScene(const std::string& name) {
+    if (!hasScene(name)) throw std::invalid_argument("no scene registered as \"" + name + "\"");
+    pendingLoad_ = name;
+    if (!scene_ && !inFrame_) applyPendingLoad();
+}
+
+void Host::applyPendingLoad() {
+    if (pendingLoad_.empty()) return;
+    const std::string name = std::exchange(pendingLoad_, {});
+    auto next = std::make_unique<Scene>(*this, name);
+    if (scene_) {
+        scene_->handOverPersistent(*next);
+        scene_.reset();  // the old scene's objects are released before the new one builds
+    }
+    scene_ = std::move(next);
+    builders_.at(name)(*scene_);
+    layoutCanvases(*scene_);
+}
+
+Camera* Host::mainCamera() const {
+    if (!scene_) return nullptr;
+    GameObject* o = scene_->findWithTag("MainCamera");
+    return o ? o->get<Camera>() : nullptr;
+}
+
+void Host::fixedSteps() {
+    fixedAccumulator_ += time_.deltaTime;
+    const float frameDelta = time_.deltaTime;
+    time_.inFixedStep = true;
+    time_.deltaTime = Time::fixedDeltaTime;
+    while (fixedAccumulator_ >= Time::fixedDeltaTime - 1e-6f) {
+        fixedAccumulator_ -= Time::fixedDeltaTime;
+        scene_->fixedUpdate();
+        scene_->physics().step(Time::fixedDeltaTime);
+    }
+    time_.inFixedStep = false;
+    time_.deltaTime = frameDelta;
+}
+
+void Host::frame(float realDelta) {
+    applyPendingLoad();
+    if (!scene_) return;
+    inFrame_ = true;
+    time_.unscaledDeltaTime = realDelta;
+    time_.unscaledTime += realDelta;
+    time_.deltaTime = std::min(realDelta * time_.timeScale, Time::maxGameDeltaPerFrame);
+    time_.time += time_.deltaTime;
+
+    input_.beginFrame();
+    dispatchUiInput(*scene_);
+    scene_->startPending();
+    fixedSteps();
+    scene_->update();
+    waits_.update(time_.deltaTime, realDelta);
+    tweens_->update(time_.deltaTime, realDelta);
+    scene_->lateUpdate();
+    scene_->flushDestroyed();
+    ++time_.frameCount;
+    inFrame_ = false;
+    applyPendingLoad();
+}
+
+void Host::render() {
+    if (renderer_ && scene_) renderer_->render(*scene_);
+}
+
+void Host::setFocus(bool hasFocus) {
+    if (scene_) scene_->broadcastFocus(hasFocus);
+}
+
+void Host::setPaused(bool paused) {
+    if (scene_) scene_->broadcastPause(paused);
+}
+
+}  // namespace host

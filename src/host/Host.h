@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "host/Input.h"
+#include "host/Platform.h"
+#include "host/Random.h"
+#include "host/Scene.h"
+#include "host/Time.h"
+#include "host/Waits.h"
+
+namespace host {
+
+class AudioDevice;
+class Camera;
+class Renderer;
+class TweenManager;
+
+// The scene host: registered scenes, the loaded scene, the clocks, input,
+// waits, tweens and the platform services. One per process (tests may make
+// several in turn); game code reaches the current one with Host::current().
+class Host {
+public:
+    Host(Platform& platform, AudioDevice& audio, ScreenInfo screen, uint64_t seed);
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    static Host& current();
+    static bool exists();
+
+    Time& time() { return time_; }
+    Input& input() { return input_; }
+    Random& random() { return random_; }
+    Waits& waits() { return waits_; }
+    TweenManager& tweens() { return *tweens_; }
+    Platform& platform() { return *platform_; }
+    AudioDevice& audio() { return *audio_; }
+    const ScreenInfo& screen() const { return screen_; }
+    void setScreen(ScreenInfo screen);
+
+    // Renderer is optional: headless runs draw only when a picture is asked for.
+    void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+    Renderer* renderer() const { return renderer_; }
+
+    using SceneBuilder = std::function<void(Scene&)>;
+    void registerScene(const std::string& name, SceneBuilder build);
+    bool hasScene(const std::string& name) const { return builders_.count(name) > 0; }
+    // Replaces the loaded scene at the end of the frame (at once when none is loaded yet
+    // and no frame is running).
+    void loadScene(const std::string& name);
+    Scene* scene() const { return scene_.get(); }
+    // The camera tagged "MainCamera" in the loaded scene, if any.
+    Camera* mainCamera() const;
+
+    // Runs one frame that lasted `realDelta` seconds of real time.
+    void frame(float realDelta);
+    // Draws the loaded scene with the renderer, if there is one.
+    void render();
+
+    // Application events, forwarded to every behaviour of the loaded scene.
+    void setFocus(bool hasFocus);
+    void setPaused(bool paused);
+
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+private:
+    void applyPendingLoad();
+    void fixedSteps();
+
+    Platform* platform_;
+    AudioDevice* audio_;
+    Renderer* renderer_ = nullptr;
+    ScreenInfo screen_;
+    Time time_;
+    Input input_;
+    Random random_;
+    Waits waits_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::map<std::string, SceneBuilder> builders_;
+    std::unique_ptr<Scene> scene_;
+    std::string pendingLoad_;
+    float fixedAccumulator_ = 0;
+    bool inFrame_ = false;
+    bool quitRequested_ = false;
+};
+
+}  // namespace host

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct ScreenInfo {
+    int width = 540;   // pixels
+    int height = 960;  // pixels
+    float dpi = 160;   // 160 when the device reports nothing usable
+};
+
+// Device queries and the debug log.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Folder for the save file, with a trailing '/' removed.
+    virtual const std::string& dataDir() const = 0;
+    // System language as a lower-case code such as "en", "zh-hans", "pt".
+    virtual std::string systemLanguage() const = 0;
+    // Hands a link to the desktop; returns false when nothing could open it.
+    virtual bool openUrl(const std::string& url) = 0;
+};
+
+// The debug log: one line per call, to stderr and to any listeners (tests).
+namespace debuglog {
+void write(const std::string& line);
+using Listener = std::function<void(const std::string&)>;
+// Returns a handle to remove the listener with.
+int listen(Listener listener);
+void unlisten(int handle);
+void setQuiet(bool quiet);  // keep lines from stderr (listeners still get them)
+}  // namespace debuglog
+
+}  // namespace host

@@ -1,0 +1,7 @@
+#include "host/UiInput.h"
+
+namespace host {
+
+void dispatchUiInput(Scene&) {}
+
+}  // namespace host

@@ -1,0 +1,71 @@
+#include "host/Waits.h"
+
+#include <algorithm>
+
+namespace host {
+
+Waits::Builder Waits::start(const Lifetime& owner, Clock clock) {
+    auto routine = std::make_shared<Routine>();
+    routine->id = nextId_++;
+    routine->owner = owner.token();
+    routine->clock = clock;
+    routines_.push_back(routine);
+    return Builder(routine);
+}
+
+Waits::Id Waits::after(const Lifetime& owner, float seconds, std::function<void()> fn, Clock clock) {
+    return start(owner, clock).wait(seconds).then(std::move(fn)).id();
+}
+
+void Waits::cancel(Id id) {
+    std::erase_if(routines_, [id](const auto& r) { return r->id == id; });
+}
+
+void Waits::cancelAll(const Lifetime& owner) {
+    const auto token = owner.token();
+    std::erase_if(routines_, [&](const auto& r) { return r->owner.lock() == token; });
+}
+
+bool Waits::running(Id id) const {
+    return std::any_of(routines_.begin(), routines_.end(), [id](const auto& r) { return r->id == id; });
+}
+
+bool Waits::advance(Routine& routine, float delta) {
+    auto ownerAlive = [&] {
+        auto token = routine.owner.lock();
+        return token && token->alive;
+    };
+    float budget = delta;
+    while (routine.next < routine.steps.size()) {
+        if (!ownerAlive()) return false;
+        Step& step = routine.steps[routine.next];
+        if (step.call) {
+            ++routine.next;
+            auto call = step.call;  // the call may start routines and grow the list
+            call();
+            continue;
+        }
+        if (routine.waited + budget < step.wait) {
+            routine.waited += budget;
+            return true;
+        }
+        budget -= step.wait - routine.waited;
+        routine.waited = 0;
+        ++routine.next;
+    }
+    return false;
+}
+
+void Waits::update(float gameDelta, float realDelta) {
+    // Routines added while updating are armed for the next update only.
+    for (auto& r : routines_) r->armed = true;
+    const auto snapshot = routines_;
+    for (const auto& routine : snapshot) {
+        if (!routine->armed) continue;
+        if (std::find(routines_.begin(), routines_.end(), routine) == routines_.end()) continue;  // cancelled
+        const float delta = routine->clock == Clock::Game ? gameDelta : realDelta;
+        if (!advance(*routine, delta)) std::erase(routines_, routine);
+    }
+}
+
+}  // namespace host
