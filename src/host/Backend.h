@@ -4,18 +4,16 @@
 
 namespace host {
 
-class AudioDevice;
 class Host;
 class Renderer;
 
-// What the frame loop needs from a platform: a screen, a renderer, audio,
-// events and a frame clock. SDL drives a real window; headless simulates time.
+// What the frame loop needs from a platform: a screen, a renderer, events
+// and a frame clock (audio devices are chosen separately). SDL drives a real window; headless simulates time.
 class Backend {
 public:
     virtual ~Backend() = default;
 
     virtual ScreenInfo screen() const = 0;
-    virtual AudioDevice& audio() = 0;
     // The renderer, or none when this backend does not draw every frame.
     virtual Renderer* renderer() = 0;
     // A renderer for pictures on request (screenshots); may be created on first use.

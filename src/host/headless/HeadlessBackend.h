@@ -2,12 +2,11 @@
 
 #include <memory>
 
-#include "host/Audio.h"
 #include "host/Backend.h"
 
 namespace host {
 
-// No window and no audio device: frames advance by a fixed step of simulated
+// No window: frames advance by a fixed step of simulated
 // time and never sleep. Pictures are drawn offscreen only when asked for.
 class HeadlessBackend : public Backend {
 public:
@@ -15,7 +14,6 @@ public:
     ~HeadlessBackend() override;
 
     ScreenInfo screen() const override { return screen_; }
-    AudioDevice& audio() override { return audio_; }
     Renderer* renderer() override { return nullptr; }
     Renderer* offscreenRenderer() override;
     void pumpEvents(Host&) override {}
@@ -24,7 +22,6 @@ public:
 private:
     ScreenInfo screen_;
     float frameStep_;
-    SilentAudio audio_;
     std::unique_ptr<Renderer> offscreen_;
 };
 
