@@ -33,6 +33,7 @@ public:
     static bool exists();
 
     Time& time() { return time_; }
+    const Time& time() const { return time_; }
     Input& input() { return input_; }
     Random& random() { return random_; }
     Waits& waits() { return waits_; }

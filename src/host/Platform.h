@@ -19,7 +19,7 @@ public:
 
     // Folder for the save file, with a trailing '/' removed.
     virtual const std::string& dataDir() const = 0;
-    // System language as a lower-case code such as "en", "zh-hans", "pt".
+    // System language as a BCP 47-like code: "en", "pt-BR", "zh-Hant", "zh-TW".
     virtual std::string systemLanguage() const = 0;
     // Hands a link to the desktop; returns false when nothing could open it.
     virtual bool openUrl(const std::string& url) = 0;

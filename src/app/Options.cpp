@@ -1,0 +1,153 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace app {
+
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool parseSize(const std::string& text, int& w, int& h) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    return parseNumber(text.substr(0, x), w) && parseNumber(text.substr(x + 1), h) && w > 0 && h > 0 && w <= 16384 &&
+           h <= 16384;
+}
+
+bool positive(double v) { return std::isfinite(v) && v > 0; }
+
+using ValueSetter = std::function<bool(Options&, const std::string&)>;
+
+// Options that take a value; the setter says whether the value is acceptable.
+const std::map<std::string, std::pair<ValueSetter, const char*>>& valueOptions() {
+    static const std::map<std::string, std::pair<ValueSetter, const char*>> table = {
+        {"--window", {[](Options& o, const std::string& v) { return parseSize(v, o.windowWidth, o.windowHeight); },
+                      "WIDTHxHEIGHT in pixels, for example 540x960"}},
+        {"--seconds", {[](Options& o, const std::string& v) {
+                           double s;
+                           if (!parseNumber(v, s) || !positive(s)) return false;
+                           o.seconds = s;
+                           return true;
+                       },
+                       "a positive number of seconds"}},
+        {"--frames", {[](Options& o, const std::string& v) {
+                          long long n;
+                          if (!parseNumber(v, n) || n <= 0) return false;
+                          o.frames = n;
+                          return true;
+                      },
+                      "a positive whole number"}},
+        {"--frame-step", {[](Options& o, const std::string& v) {
+                              float s;
+                              if (!parseNumber(v, s) || !positive(s) || s > 1) return false;
+                              o.frameStep = s;
+                              return true;
+                          },
+                          "seconds per headless frame, above 0 and at most 1"}},
+        {"--seed", {[](Options& o, const std::string& v) {
+                        uint64_t n;
+                        if (!parseNumber(v, n)) return false;
+                        o.seed = n;
+                        return true;
+                    },
+                    "a whole number"}},
+        {"--dpi", {[](Options& o, const std::string& v) {
+                       float d;
+                       if (!parseNumber(v, d) || !positive(d)) return false;
+                       o.dpi = d;
+                       return true;
+                   },
+                   "a positive number of dots per inch"}},
+        {"--data-dir", {[](Options& o, const std::string& v) { return !v.empty() && (o.dataDir = v, true); }, "a folder"}},
+        {"--lang", {[](Options& o, const std::string& v) { return !v.empty() && (o.language = v, true); },
+                    "a language code such as en, fr or zh-Hant"}},
+        {"--screenshot", {[](Options& o, const std::string& v) { return !v.empty() && (o.screenshotPath = v, true); },
+                          "a PNG file to write"}},
+        {"--script", {[](Options& o, const std::string& v) { return !v.empty() && (o.scriptPath = v, true); },
+                      "an input script file"}},
+        {"--dump", {[](Options& o, const std::string& v) { return !v.empty() && (o.dumpPath = v, true); },
+                    "a JSON file to write"}},
+    };
+    return table;
+}
+
+const std::map<std::string, bool Options::*>& flagOptions() {
+    static const std::map<std::string, bool Options::*> table = {
+        {"--help", &Options::showHelp}, {"-h", &Options::showHelp},      {"--version", &Options::showVersion},
+        {"--headless", &Options::headless},
+    };
+    return table;
+}
+
+}  // namespace
+
+ParseResult parseOptions(const std::vector<std::string>& args) {
+    ParseResult result;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i], value;
+        bool inlineValue = false;
+        if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            inlineValue = true;
+        }
+        if (auto flag = flagOptions().find(name); flag != flagOptions().end() && !inlineValue) {
+            result.options.*(flag->second) = true;
+            continue;
+        }
+        auto option = valueOptions().find(name);
+        if (option == valueOptions().end()) {
+            result.error = "unknown argument '" + args[i] + "'";
+            return result;
+        }
+        const auto& [setter, expected] = option->second;
+        if (!inlineValue) {
+            if (i + 1 >= args.size()) {
+                result.error = name + " needs a value: " + expected;
+                return result;
+            }
+            value = args[++i];
+        }
+        if (!setter(result.options, value)) {
+            result.error = "bad value '" + value + "' for " + name + ": expected " + expected;
+            return result;
+        }
+    }
+    return result;
+}
+
+std::string usage() {
+    return "Usage: sharkpack [options]\n"
+           "\n"
+           "  --help                 show this help and exit\n"
+           "  --version              show the version and exit\n"
+           "  --window WxH           window size in pixels (default 540x960, portrait)\n"
+           "  --headless             no window and no audio device; simulated time, never sleeps\n"
+           "  --frame-step S         simulated seconds per headless frame (default 1/60)\n"
+           "  --seconds S            stop after S seconds of (simulated) time\n"
+           "  --frames N             stop after N frames\n"
+           "  --seed N               seed the game's random generator (default: from the clock)\n"
+           "  --data-dir DIR         folder for the save file (default: the per-user data folder;\n"
+           "                         the SHARKPACK_DATA_DIR environment variable also sets it)\n"
+           "  --lang CODE            language instead of the system's, for example fr or zh-Hant\n"
+           "  --dpi N                screen density in dots per inch instead of the display's\n"
+           "  --screenshot FILE.png  write the last frame as PNG on exit (works headless)\n"
+           "  --script FILE          scripted input, one 'TIME EVENT ARGS' line per event:\n"
+           "                         down|move|up X Y, back, focus-lost, focus-gained, pause,\n"
+           "                         resume, quit, kill; '#' starts a comment\n"
+           "  --dump FILE.json       write a JSON snapshot of the scene on exit\n"
+           "\n"
+           "Environment: SHARKPACK_DATA_DIR, SHARKPACK_ASSETS (asset folder), SHARKPACK_FONT (font file).\n";
+}
+
+}  // namespace app

@@ -1,0 +1,52 @@
+#include "host/sdl/SdlPlatform.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+namespace host {
+
+namespace {
+
+std::string systemDataDir() {
+    char* pref = SDL_GetPrefPath("Sharkpack", "Sharkpack");
+    if (!pref) throw std::runtime_error(std::string("cannot find a data folder: ") + SDL_GetError());
+    std::string dir(pref);
+    SDL_free(pref);
+    return dir;
+}
+
+std::string chooseDataDir(const std::string& override) {
+    std::string dir = override;
+    if (dir.empty())
+        if (const char* env = std::getenv("SHARKPACK_DATA_DIR"); env && *env) dir = env;
+    if (dir.empty()) dir = systemDataDir();
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec || !std::filesystem::is_directory(dir))
+        throw std::runtime_error("cannot use data folder " + dir + ": " + (ec ? ec.message() : "not a folder"));
+    return dir;
+}
+
+}  // namespace
+
+SdlPlatform::SdlPlatform(const std::string& dataDirOverride, const std::string& languageOverride)
+    : dataDir_(chooseDataDir(dataDirOverride)), language_(languageOverride) {}
+
+std::string SdlPlatform::systemLanguage() const {
+    if (!language_.empty()) return language_;
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (!locales) return "en";
+    std::string code = locales[0].language ? locales[0].language : "en";
+    if (locales[0].language && locales[0].country) code += std::string("-") + locales[0].country;
+    SDL_free(locales);
+    return code;
+}
+
+bool SdlPlatform::openUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+
+}  // namespace host

@@ -1,0 +1,105 @@
+#include "support/HostFixture.h"
+
+namespace {
+
+struct FixedCounter : host::Behaviour {
+    int steps = 0;
+    void FixedUpdate() override { ++steps; }
+};
+
+class ClockTest : public testing_support::HostTest {
+protected:
+    FixedCounter* counter = nullptr;
+    void SetUp() override {
+        load([this](host::Scene& s) { counter = &s.create("counter").add<FixedCounter>(); });
+        frames(1, 0);  // starts the counter without advancing time
+    }
+};
+
+struct Cadence {
+    float timeScale;
+    int frames;
+    int expectedSteps;
+};
+
+TEST_F(ClockTest, FixedStepsFollowTheScaledGameClock) {
+    // One second of 60 Hz frames gives 50 steps of 0.02 s of game time per unit of time scale.
+    const Cadence table[] = {{1, 60, 50}, {2, 60, 100}, {4, 60, 200}, {8, 60, 400}, {10, 60, 500}, {0, 60, 0}};
+    for (const auto& c : table) {
+        counter->steps = 0;
+        host->time().timeScale = c.timeScale;
+        frames(c.frames);
+        EXPECT_NEAR(counter->steps, c.expectedSteps, 1) << "time scale " << c.timeScale;
+    }
+}
+
+TEST_F(ClockTest, TimeScaleTenRunsAboutEightStepsAFrame) {
+    host->time().timeScale = 10;
+    for (int i = 0; i < 30; ++i) {
+        counter->steps = 0;
+        frames(1);
+        EXPECT_GE(counter->steps, 8);
+        EXPECT_LE(counter->steps, 9);
+    }
+}
+
+TEST_F(ClockTest, AStallAdvancesGameTimeByAtMostAThirdOfASecond) {
+    const double before = host->time().time;
+    frames(1, 5.0f);
+    EXPECT_NEAR(host->time().time - before, 1.0 / 3.0, 1e-6);
+    EXPECT_NEAR(counter->steps, 16, 1);
+    EXPECT_NEAR(host->time().unscaledDeltaTime, 5.0, 1e-6) << "real time is not capped";
+}
+
+TEST_F(ClockTest, WaitsRunOnTheirClockAndDieWithTheirOwner) {
+    host::GameObject& owner = *host->scene()->find("counter");
+    int gameCalls = 0, realCalls = 0, orphanCalls = 0;
+    host->waits().after(owner, 0.5f, [&] { ++gameCalls; });
+    host->waits().after(owner, 0.5f, [&] { ++realCalls; }, host::Clock::Real);
+    host::GameObject& doomed = host->scene()->create("doomed");
+    host->waits().after(doomed, 0.1f, [&] { ++orphanCalls; });
+    doomed.destroy();
+
+    host->time().timeScale = 0;
+    runFor(1);
+    EXPECT_EQ(gameCalls, 0) << "time scale 0 freezes game-time waits";
+    EXPECT_EQ(realCalls, 1);
+    host->time().timeScale = 1;
+    runFor(0.49f);
+    EXPECT_EQ(gameCalls, 0);
+    runFor(0.05f);
+    EXPECT_EQ(gameCalls, 1);
+    EXPECT_EQ(orphanCalls, 0);
+    EXPECT_EQ(host->waits().count(), 0u);
+}
+
+TEST_F(ClockTest, SequencesRunStepsInOrderAcrossFrames) {
+    host::GameObject& owner = *host->scene()->find("counter");
+    std::vector<std::string> log;
+    host->waits()
+        .start(owner)
+        .then([&] { log.push_back("now"); })
+        .wait(0.5f)
+        .then([&] { log.push_back("half"); })
+        .then([&] { log.push_back("right after"); })
+        .wait(0.25f)
+        .then([&] { log.push_back("end"); });
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"now"}));
+    runFor(0.5f);
+    EXPECT_EQ(log, (std::vector<std::string>{"now", "half", "right after"}));
+    runFor(0.25f);
+    EXPECT_EQ(log.back(), "end");
+}
+
+TEST_F(ClockTest, CancelledWaitNeverRuns) {
+    host::GameObject& owner = *host->scene()->find("counter");
+    bool ran = false;
+    const auto id = host->waits().after(owner, 0.1f, [&] { ran = true; });
+    EXPECT_TRUE(host->waits().running(id));
+    host->waits().cancel(id);
+    runFor(0.5f);
+    EXPECT_FALSE(ran);
+}
+
+}  // namespace
