@@ -33,6 +33,9 @@ protected:
     host::SilentAudio audio;
     std::unique_ptr<host::Host> host = std::make_unique<host::Host>(platform, audio, host::ScreenInfo{540, 960, 160}, 1);
 
+    // The scene goes before the test's own members, which its behaviours may still touch.
+    void TearDown() override { host.reset(); }
+
     host::Scene& load(const std::function<void(host::Scene&)>& build, const std::string& name = "Test") {
         host->registerScene(name, build);
         host->loadScene(name);

@@ -1,0 +1,166 @@
+#include "host/Audio.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "host/Platform.h"
+
+namespace host {
+
+namespace {
+
+// NaN and negatives count as silence.
+float clampVolume(float volume) { return volume > 0 ? std::min(volume, 1.0f) : 0.0f; }
+
+bool validLayout(int sampleRate, int channels, size_t sampleCount) {
+    return sampleRate > 0 && (channels == 1 || channels == 2) && sampleCount % static_cast<size_t>(channels) == 0;
+}
+
+// ---- RIFF/WAVE reading. Every field is little-endian; every read is bounds-checked. ----
+
+struct WavError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+constexpr uint16_t kFormatPcm = 1;
+constexpr uint16_t kFormatExtensible = 0xFFFE;
+constexpr int kMaxSampleRate = 384000;
+
+uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+uint32_t le32(const uint8_t* p) { return static_cast<uint32_t>(le16(p)) | static_cast<uint32_t>(le16(p + 2)) << 16; }
+bool tagIs(const uint8_t* p, const char* tag) { return std::memcmp(p, tag, 4) == 0; }
+
+struct WavFormat {
+    int channels = 0;
+    int sampleRate = 0;
+};
+
+WavFormat parseFormat(const uint8_t* body, uint32_t size) {
+    if (size < 16) throw WavError("fmt chunk too short");
+    uint16_t tag = le16(body);
+    if (tag == kFormatExtensible) {
+        if (size < 40) throw WavError("extensible fmt chunk too short");
+        tag = le16(body + 24);  // first bytes of the sub-format GUID carry the plain format tag
+    }
+    if (tag != kFormatPcm) throw WavError("not PCM (format " + std::to_string(tag) + ")");
+    const int channels = le16(body + 2);
+    const uint32_t rate = le32(body + 4);
+    const int blockAlign = le16(body + 12);
+    const int bits = le16(body + 14);
+    if (channels != 1 && channels != 2) throw WavError(std::to_string(channels) + " channels (mono or stereo only)");
+    if (bits != 16) throw WavError(std::to_string(bits) + "-bit samples (16-bit only)");
+    if (rate == 0 || rate > kMaxSampleRate) throw WavError("sample rate " + std::to_string(rate));
+    if (blockAlign != channels * 2) throw WavError("block align " + std::to_string(blockAlign));
+    return {channels, static_cast<int>(rate)};
+}
+
+struct WavData {
+    WavFormat format;
+    std::vector<int16_t> samples;
+};
+
+std::vector<int16_t> decodeSamples(const uint8_t* body, uint32_t size, int channels) {
+    if (size % (2u * static_cast<uint32_t>(channels)) != 0) throw WavError("data is not whole frames");
+    std::vector<int16_t> samples(size / 2);
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>(le16(body + 2 * i));
+    return samples;
+}
+
+WavData parseWav(const std::vector<uint8_t>& bytes) {
+    if (bytes.size() < 12) throw WavError("too short for a RIFF header");
+    if (!tagIs(bytes.data(), "RIFF") || !tagIs(bytes.data() + 8, "WAVE")) throw WavError("not a RIFF/WAVE file");
+    const uint64_t riffEnd = 8ull + le32(bytes.data() + 4);
+    if (riffEnd > bytes.size()) throw WavError("truncated: RIFF size exceeds the file");
+
+    const uint8_t* fmt = nullptr;
+    uint32_t fmtSize = 0;
+    const uint8_t* data = nullptr;
+    uint32_t dataSize = 0;
+    for (uint64_t offset = 12; offset + 8 <= riffEnd;) {
+        const uint8_t* header = bytes.data() + offset;
+        const uint32_t size = le32(header + 4);
+        const uint64_t bodyStart = offset + 8;
+        if (size > riffEnd - bodyStart) throw WavError("truncated: a chunk runs past the end");
+        if (tagIs(header, "fmt ")) {
+            fmt = header + 8;
+            fmtSize = size;
+        } else if (tagIs(header, "data")) {
+            data = header + 8;
+            dataSize = size;
+        }
+        offset = bodyStart + size + (size & 1u);  // chunks are padded to even sizes
+    }
+    if (!fmt) throw WavError("no fmt chunk");
+    if (!data) throw WavError("no data chunk");
+    const WavFormat format = parseFormat(fmt, fmtSize);
+    return {format, decodeSamples(data, dataSize, format.channels)};
+}
+
+std::vector<uint8_t> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw WavError("cannot open the file");
+    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) throw WavError("read error");
+    return bytes;
+}
+
+}  // namespace
+
+std::shared_ptr<const AudioClip> AudioClip::fromSamples(std::string name, int sampleRate, int channels,
+                                                        std::vector<int16_t> samples) {
+    if (!validLayout(sampleRate, channels, samples.size()))
+        throw std::invalid_argument("audio clip \"" + name + "\": bad rate, channel count or partial frame");
+    std::shared_ptr<AudioClip> clip(new AudioClip());
+    clip->name = std::move(name);
+    clip->sampleRate = sampleRate;
+    clip->channels = channels;
+    clip->samples = std::move(samples);
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::loadWav(const std::string& path) {
+    try {
+        WavData wav = parseWav(readFile(path));
+        return fromSamples(std::filesystem::path(path).stem().string(), wav.format.sampleRate, wav.format.channels,
+                           std::move(wav.samples));
+    } catch (const std::exception& e) {
+        debuglog::write("audio: cannot load " + path + ": " + e.what());
+        return nullptr;
+    }
+}
+
+void AudioDevice::playOneShot(const AudioClip& clip, float volume) {
+    ++oneShotsPlayed_;
+    startOneShot(clip, clampVolume(volume));
+}
+
+void AudioDevice::playMusic(const AudioClip& clip, bool loop, float volume) {
+    ++musicStarts_;
+    musicVolume_ = clampVolume(volume);
+    startMusic(clip, loop, musicVolume_);
+}
+
+void AudioDevice::stopMusic() { haltMusic(); }
+
+void AudioDevice::setMusicVolume(float volume) {
+    musicVolume_ = clampVolume(volume);
+    applyMusicVolume(musicVolume_);
+}
+
+void SilentAudio::startOneShot(const AudioClip& clip, float volume) {
+    if (played_.size() == kLogLimit) played_.erase(played_.begin());
+    played_.push_back(clip.name);
+    lastOneShotVolume_ = volume;
+}
+
+void SilentAudio::startMusic(const AudioClip& clip, bool loop, float) {
+    musicName_ = clip.name;
+    musicLooping_ = loop;
+    musicActive_ = true;
+}
+
+}  // namespace host

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "host/AudioSource.h"
+#include "host/Ref.h"
+
+namespace sharkpack {
+
+// How often the player has lost early lately; eases the start of the next games.
+enum class StruggleTier { None = 0, Struggling = 1, StrugglingMightily = 2 };
+
+// Process-wide session state: the two long-lived audio sources, the sound
+// switch (kept in the save file) and the struggle tier (never saved).
+class GameManager {
+public:
+    static GameManager& getInstance();
+
+    static constexpr int strugglingThreshold = 19;  // the highest final score that counts as an early loss
+
+    // Audio. Each operation does nothing (or answers false) until its source is set.
+    void InitializeGlobalSound(host::AudioSource& source);
+    void InitializeGlobalMusic(host::AudioSource& source);
+    void playGlobalSound(const host::AudioClipRef& clip);
+    bool isPlayingGlobalSound() const;
+    bool isSoundOn() const;
+    void toggleSound();
+    void PlayBackgroundMusicIfNotAlreadyPlaying(const host::AudioClipRef& musicClip);
+    void StopBackgroundMusic();
+
+    // Struggle tier.
+    void NewScore(int val);
+    void PlayerCaveCovered(int score);
+    void SetStruggleTier();
+    void GameStarted() { SetStruggleTier(); }
+    bool PlayerIsStruggling() const { return struggleTier == StruggleTier::Struggling; }
+    bool PlayerIsStrugglingMightily() const { return struggleTier == StruggleTier::StrugglingMightily; }
+    StruggleTier tier() const { return struggleTier; }
+    int triesWithoutBasicSuccess() const { return numTriesWithoutBasicSuccess; }
+
+    // Drops the instance so that the next getInstance starts as a new process would.
+    static void resetInstance();
+
+private:
+    host::Ref<host::AudioSource> globalAudio;
+    host::Ref<host::AudioSource> globalMusic;
+    int numTriesWithoutBasicSuccess = 0;
+    StruggleTier struggleTier = StruggleTier::None;
+};
+
+}  // namespace sharkpack

@@ -1,0 +1,88 @@
+#include "persistence/SavedData.h"
+
+#include <utility>
+
+#include "host/Host.h"
+#include "host/Singleton.h"
+#include "host/Platform.h"
+#include "persistence/AtomicFile.h"
+#include "persistence/SaveCodec.h"
+
+namespace sharkpack {
+
+namespace {
+host::SingletonSlot<SavedData> slot;
+}
+
+SavedData& SavedData::getInstance() {
+    return slot.get([] { return std::make_unique<SavedData>(host::Host::current().platform().dataDir()); });
+}
+
+void SavedData::resetInstance() { slot.reset(); }
+
+SavedData::SavedData(std::string dataDir) : dataDir_(std::move(dataDir)) { loadData(); }
+
+std::string SavedData::getSaveFileName() const { return dataDir_ + "/gameData.gd"; }
+
+void SavedData::loadData() {
+    try {
+        const auto bytes = readWholeFile(getSaveFileName(), kSaveMaxFileBytes);
+        auto loaded = bytes ? decodeSave(*bytes) : std::nullopt;
+        save_ = loaded ? std::move(*loaded) : SaveObject{};
+    } catch (...) {
+        // Out of memory while reading: start afresh rather than stop the game.
+        save_ = SaveObject{};
+    }
+}
+
+void SavedData::saveData() {
+    bool saved = false;
+    try {
+        if (achievementsSource_ && achievementsSource_->AchievementsNotSaved()) {
+            save_.achieves = achievementsSource_->GatherAchievesForSave();
+        }
+        const auto bytes = encodeSave(save_);
+        saved = bytes && replaceFileAtomically(getSaveFileName(), *bytes);
+    } catch (...) {
+        // Out of memory or a throwing achievements source: the record in memory still stands.
+    }
+    if (saved) {
+        ++writeCount_;
+    } else {
+        host::debuglog::write("save failed!");
+    }
+}
+
+bool SavedData::newScore(int32_t score) {
+    if (score <= save_.bestScore) return false;
+    save_.bestScore = score;
+    saveData();
+    return true;
+}
+
+void SavedData::saveGameBoard(std::unique_ptr<SavedBoardData> board) {
+    if (!board || board->currentRound < 2) {
+        ClearSavedGameBoard();
+        return;
+    }
+    save_.inProgressBoardData = std::move(board);
+    saveData();
+}
+
+void SavedData::ClearSavedGameBoard() {
+    if (!save_.inProgressBoardData) return;
+    save_.inProgressBoardData.reset();
+    saveData();
+}
+
+Stats& SavedData::getGameStats() {
+    if (!save_.gameStats) save_.gameStats.emplace();
+    return *save_.gameStats;
+}
+
+void SavedData::postScore(int32_t score, bool save) {
+    getGameStats().postScore(score);
+    if (save) saveData();
+}
+
+}  // namespace sharkpack

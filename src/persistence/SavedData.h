@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "achievements/AchieveId.h"
+#include "persistence/SaveObject.h"
+
+namespace sharkpack {
+
+// Where saving learns about achievements earned since the last save. The achievements code implements it;
+// persistence only sees this interface.
+struct UnsavedAchievementsSource {
+    virtual ~UnsavedAchievementsSource() = default;
+    virtual bool AchievementsNotSaved() = 0;
+    // Every earned achievement; also marks them as saved.
+    virtual std::vector<AchieveId> GatherAchievesForSave() = 0;
+};
+
+// The game's saved state: one record held in memory and written to "gameData.gd" in the data folder.
+// The record in memory is authoritative: a failed write is logged and play goes on.
+class SavedData {
+public:
+    // The game's instance, loaded from the platform's data folder on first use.
+    static SavedData& getInstance();
+    // Drops the instance; the next getInstance reads the file again, as a new process would.
+    static void resetInstance();
+
+    // Loads from `dataDir` at once.
+    explicit SavedData(std::string dataDir);
+    SavedData(const SavedData&) = delete;
+    SavedData& operator=(const SavedData&) = delete;
+
+    std::string getSaveFileName() const;
+    // Replaces the record with the file's, or with a new one when there is no readable file. A damaged
+    // file is left alone; the next write replaces it.
+    void loadData();
+    // Writes the whole record, first taking in any unsaved achievements. Never throws; a failure is logged.
+    void saveData();
+
+    // Stores and writes `score` when it beats the best; an equal score is not a new best.
+    bool newScore(int32_t score);
+    int32_t getBestScore() const { return save_.bestScore; }
+
+    void setSoundOn(bool onYo) { save_.soundOff = !onYo; }
+    bool isSoundOn() const { return !save_.soundOff; }
+
+    // Keeps a game to resume and writes it. A game before round 2 is not worth resuming (nor is a null
+    // board): that only clears, as ClearSavedGameBoard does.
+    void saveGameBoard(std::unique_ptr<SavedBoardData> board);
+    bool hasSavedGame() const { return save_.inProgressBoardData != nullptr; }
+    SavedBoardData* getSavedBoardData() const { return save_.inProgressBoardData.get(); }
+    void ClearSavedGameBoard();
+
+    // Created empty on first use, without a write.
+    Stats& getGameStats();
+    void postScore(int32_t score) { postScore(score, true); }
+    void postScore(int32_t score, bool save);
+
+    const std::vector<AchieveId>* getSavedAchieves() const { return save_.achieves ? &*save_.achieves : nullptr; }
+
+    void hitPlayBenchmarkOne() { save_.playBenchmarkOne = true; }
+    void hitPlayBenchmarkTwo() { save_.playBenchmarkTwo = true; }
+    void hitPlayBenchmarkThree() { save_.playBenchmarkThree = true; }
+    bool hasHitPlayBenchmarkOne() const { return save_.playBenchmarkOne; }
+    bool hasHitPlayBenchmarkTwo() const { return save_.playBenchmarkTwo; }
+    bool hasHitPlayBenchmarkThree() const { return save_.playBenchmarkThree; }
+
+    void setSpecialThemeActive(bool active) { save_.regularThemeActive = !active; }
+    bool lastActiveThemeWasSpecial() const { return !save_.regularThemeActive; }
+
+    // Not owned; null stops saves from asking.
+    void setAchievementsSource(UnsavedAchievementsSource* source) { achievementsSource_ = source; }
+
+    // Successful writes so far.
+    int writeCount() const { return writeCount_; }
+    const SaveObject& saveObject() const { return save_; }
+
+private:
+    std::string dataDir_;
+    SaveObject save_;
+    UnsavedAchievementsSource* achievementsSource_ = nullptr;
+    int writeCount_ = 0;
+};
+
+}  // namespace sharkpack

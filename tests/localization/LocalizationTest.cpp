@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "localization/LocalizationManager.h"
+#include "support/HostFixture.h"
+
+namespace {
+
+using sharkpack::LocalizationManager;
+using sharkpack::LocalizationMap;
+using sharkpack::LzKey;
+
+// A manager whose device language the test can change.
+struct Device {
+    std::string language;
+    LocalizationManager manager;
+
+    explicit Device(std::string code) : language(std::move(code)), manager([this] { return language; }) {}
+    void switchTo(std::string code) {
+        language = std::move(code);
+        manager.LoadLocalizedText();
+    }
+    std::string text(LzKey key) const { return manager.GetString(key); }
+};
+
+// Keys before the zombie-mode messages are translated; those messages are English only.
+constexpr int kLastTranslated = static_cast<int>(LzKey::UnlockThemeTitle) - 1;
+constexpr int kLastKey = static_cast<int>(LzKey::ThemeUnlockedMessage);
+const LzKey kThemeKeys[] = {LzKey::UnlockThemeTitle, LzKey::UnlockThemeMessage, LzKey::Ok, LzKey::ThemeUnlockedTitle,
+                            LzKey::ThemeUnlockedMessage};
+
+std::set<std::string> placeholders(const std::string& text) {
+    static const std::regex placeholder(R"(\{\d+\})");
+    std::set<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it) {
+        found.insert(it->str());
+    }
+    return found;
+}
+
+TEST(Localization, DeviceLanguagePicksTheTable) {
+    const struct {
+        const char* code;
+        const char* bestScore;
+        const char* colorChief;
+    } table[] = {
+        {"en", "best score: ", "{0} Chief"},
+        {"en-US", "best score: ", "{0} Chief"},
+        {"zh-Hans", "最高得分：", "{0} 首领"},
+        {"zh-CN", "最高得分：", "{0} 首领"},
+        {"zh_SG", "最高得分：", "{0} 首领"},
+        {"zh", "最高得分：", "{0} 首领"},
+        {"zh-Hant", "最高得分：", "{0} 首領"},
+        {"zh-TW", "最高得分：", "{0} 首領"},
+        {"ZH_hk", "最高得分：", "{0} 首領"},
+        {"zh-MO", "最高得分：", "{0} 首領"},
+        {"zh-Hans-HK", "最高得分：", "{0} 首领"},
+        {"fr", "Meilleur score : ", "{0} Chef"},
+        {"FR-ca", "Meilleur score : ", "{0} Chef"},
+        {"de", "Bester Score: ", "{0} Chef"},
+        {"it", "Punteggio migliore: ", "{0} Capo"},
+        {"ja", "ベストスコア：", "{0} チーフ"},
+        {"ko", "최고 점수: ", "{0} 치프"},
+        {"es", "Mejor puntaje: ", "Jefe {0}"},
+        {"ru", "Лучший результат: ", "{0} Босс"},
+        {"pt", "Melhor pontuação: ", "{0} chefe"},
+        {"pt-BR", "Melhor pontuação: ", "{0} chefe"},
+        {"nl", "best score: ", "{0} Chief"},
+        {"", "best score: ", "{0} Chief"},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.code);
+        const Device device(c.code);
+        EXPECT_EQ(device.text(LzKey::BestScore), c.bestScore);
+        EXPECT_EQ(device.text(LzKey::A_ColorChief), c.colorChief);
+    }
+}
+
+TEST(Localization, ThemeKeysStayEnglishOnATranslatedDevice) {
+    const Device french("fr");
+    const LocalizationMap english = sharkpack::DefaultLocalizationMap::getMap();
+    for (const LzKey key : kThemeKeys) EXPECT_EQ(french.text(key), english.at(key));
+    EXPECT_EQ(french.text(LzKey::Ok), "ok");
+}
+
+TEST(Localization, TablesCoverTheirKeysWithTheEnglishPlaceholders) {
+    const LocalizationMap english = sharkpack::DefaultLocalizationMap::getMap();
+    EXPECT_EQ(english.size(), static_cast<std::size_t>(kLastKey + 1));
+    const struct {
+        const char* name;
+        LocalizationMap (*build)();
+    } tables[] = {
+        {"ChineseSimplified", &sharkpack::ChineseSimplifiedMap::getMap},
+        {"ChineseTraditional", &sharkpack::ChineseTraditionalMap::getMap},
+        {"French", &sharkpack::FrenchMap::getMap},
+        {"German", &sharkpack::GermanMap::getMap},
+        {"Italian", &sharkpack::ItalianMap::getMap},
+        {"Japanese", &sharkpack::JapaneseMap::getMap},
+        {"Korean", &sharkpack::KoreanMap::getMap},
+        {"Portuguese", &sharkpack::PortugueseMap::getMap},
+        {"Russian", &sharkpack::RussianMap::getMap},
+        {"Spanish", &sharkpack::SpanishMap::getMap},
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.name);
+        const LocalizationMap translated = t.build();
+        EXPECT_EQ(translated.size(), static_cast<std::size_t>(kLastTranslated + 1));
+        for (int k = 0; k <= kLastKey; ++k) {
+            SCOPED_TRACE(k);
+            const LzKey key = static_cast<LzKey>(k);
+            ASSERT_EQ(english.count(key), 1u);
+            const auto found = translated.find(key);
+            if (k > kLastTranslated) {
+                EXPECT_EQ(found, translated.end());
+            } else if (found == translated.end()) {
+                ADD_FAILURE() << "missing";
+            } else {
+                EXPECT_EQ(placeholders(found->second), placeholders(english.at(key))) << found->second;
+            }
+        }
+    }
+}
+
+TEST(Localization, EnglishDeviceSharesTheDefaultTable) {
+    const Device english("en-GB");
+    ASSERT_NE(english.manager.defaultLocalizedText(), nullptr);
+    EXPECT_EQ(english.manager.localizedText(), english.manager.defaultLocalizedText());
+    EXPECT_TRUE(english.manager.isEnglishDevice());
+
+    const Device dutch("nl");
+    EXPECT_EQ(dutch.manager.localizedText(), nullptr);
+    EXPECT_FALSE(dutch.manager.isEnglishDevice());
+}
+
+TEST(Localization, UnknownKeyReadsAsQuestionMark) {
+    const Device device("fr");
+    const LzKey unknown = static_cast<LzKey>(999);
+    EXPECT_EQ(device.text(unknown), "?");
+    EXPECT_EQ(device.manager.GetString(unknown, {"x"}), "?");
+}
+
+TEST(Localization, SubstitutesPlaceholders) {
+    const struct {
+        const char* language;
+        LzKey key;
+        std::vector<std::string> subs;
+        const char* expected;
+    } table[] = {
+        {"en", LzKey::Ae_HighScore, {"100"}, "High Score of 100"},
+        {"en", LzKey::Ae_Skills, {"10", "40"}, "Average score of last 10 games - Over 40"},
+        {"en", LzKey::Ae_Skills, {"10"}, "Average score of last 10 games - Over {1}"},
+        {"en", LzKey::A_ColorChief, {}, "{0} Chief"},
+        {"es", LzKey::A_ColorChief, {"{1}", "x"}, "Jefe {1}"},
+        {"ja", LzKey::Ae_Skills, {"10", "40"}, "直近10ゲームの平均スコア - 40超え"},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(Device(c.language).manager.GetString(c.key, c.subs), c.expected);
+    }
+    const Device spanish("es");
+    const std::string blueChief = spanish.manager.GetString(LzKey::A_ColorChief, {spanish.text(LzKey::Blue)});
+    EXPECT_EQ(blueChief.rfind("Jefe ", 0), 0u) << blueChief;
+    EXPECT_EQ(blueChief, "Jefe " + spanish.text(LzKey::Blue));
+}
+
+TEST(Localization, ReloadFollowsTheDeviceLanguage) {
+    Device device("fr");
+    const LocalizationManager::SharedMap french = device.manager.localizedText();
+
+    device.switchTo("fr-CA");  // same language: the table is kept, not rebuilt
+    EXPECT_EQ(device.manager.localizedText(), french);
+
+    device.switchTo("nl");  // no table for Dutch: French stays
+    EXPECT_EQ(device.manager.localizedText(), french);
+    EXPECT_EQ(device.text(LzKey::Play), "Jouer");
+    EXPECT_FALSE(device.manager.isEnglishDevice());
+
+    device.switchTo("de");
+    EXPECT_EQ(device.text(LzKey::BestScore), "Bester Score: ");
+
+    device.switchTo("en");
+    EXPECT_EQ(device.manager.localizedText(), device.manager.defaultLocalizedText());
+    EXPECT_EQ(device.text(LzKey::BestScore), "best score: ");
+}
+
+TEST(Localization, ZombieModeRewordsEnglishEnemies) {
+    const struct {
+        const char* language;
+        bool special;
+        LzKey key;
+        const char* expected;  // null: the text as looked up
+    } table[] = {
+        {"en", true, LzKey::Instruct2, "oh no!! the monsters floated closer!"},
+        {"en", true, LzKey::Instruct3, "the monsters moved closer to your cave!"},
+        {"en", true, LzKey::HintDescription, "You are supposed to aim at the monster."},
+        {"en", true, LzKey::Ae_ColorChief, nullptr},
+        {"en", false, LzKey::Instruct2, "oh no!! the sunbathers floated closer!"},
+        {"en", false, LzKey::HintDescription, "You are supposed to aim at the sunbather."},
+        {"fr", true, LzKey::Instruct2, nullptr},
+        {"nl", true, LzKey::Instruct3, "the sunbathers moved closer to your cave!"},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(static_cast<int>(c.key)));
+        const Device device(c.language);
+        const std::string expected = c.expected ? c.expected : device.text(c.key);
+        EXPECT_EQ(device.manager.GetThemedString(c.key, c.special), expected);
+    }
+}
+
+class LocalizationSingleton : public testing_support::HostTest {};
+
+TEST_F(LocalizationSingleton, LivesForTheProcess) {
+    LocalizationManager& manager = LocalizationManager::getInstance();
+    EXPECT_EQ(&manager, &LocalizationManager::getInstance());
+    EXPECT_NE(manager.GetString(LzKey::Play), "?");
+}
+
+}  // namespace

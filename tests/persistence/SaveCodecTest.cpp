@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "persistence/SaveCodec.h"
+
+namespace sharkpack {
+namespace {
+
+// One of everything, so each field sits at a known offset of the payload (see kField below).
+SaveObject oneOfEverything() {
+    SaveObject save;
+    save.bestScore = 1234;
+    save.soundOff = true;
+    save.inProgressBoardData = std::make_unique<SavedBoardData>();
+    SavedBoardData& board = *save.inProgressBoardData;
+    board.currentRound = 3;
+    board.sharkCount = 2;
+    board.achievingBestScore = true;
+    board.hasSeenApproachInstruct = true;
+    board.launchVelX = 1.5f;
+    board.launchVelY = -2.25f;
+    SavedBoardItem item(BoardItemType::SharkIncreaser, 4, 5);
+    item.chumLife = 6;
+    board.boardItems.push_back(item);
+    save.gameStats = Stats{.chumDestroyCount = 7, .lastScores = std::vector<int32_t>{42}, .cumulativeScore = 99};
+    save.achieves = std::vector<AchieveId>{AchieveId::Rookie};
+    save.playBenchmarkTwo = true;
+    save.regularThemeActive = false;
+    return save;
+}
+
+// Payload offsets of oneOfEverything(); they follow from the layout in docs/save-file.md.
+namespace kField {
+constexpr std::size_t soundOff = 4, boardPresent = 5, caveInstruct = 15, launchVelX = 18, launchVelY = 22,
+                      itemCount = 26, itemType = 30, itemRow = 34, itemCol = 38, statsPresent = 58,
+                      lastScoresCount = 72, achievesCount = 85, firstAchieve = 89, regularTheme = 95,
+                      playBenchmarkThree = 96, payloadSize = 97;
+}
+
+std::vector<uint8_t> le32(const std::vector<uint32_t>& values) {
+    std::vector<uint8_t> bytes;
+    for (uint32_t v : values) {
+        for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<uint8_t>(v >> shift));
+    }
+    return bytes;
+}
+
+uint32_t readLe32(const std::vector<uint8_t>& bytes, std::size_t at) {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= uint32_t{bytes[at + i]} << (8 * i);
+    return v;
+}
+
+// Replaces `removed` bytes at `at` with `inserted`.
+void splice(std::vector<uint8_t>& bytes, std::size_t at, std::size_t removed, const std::vector<uint8_t>& inserted) {
+    bytes.erase(bytes.begin() + at, bytes.begin() + at + removed);
+    bytes.insert(bytes.begin() + at, inserted.begin(), inserted.end());
+}
+
+std::vector<uint8_t> payloadOf(const std::vector<uint8_t>& file) {
+    return {file.begin() + kSaveHeaderBytes, file.end() - 4};
+}
+
+std::vector<uint8_t> encoded(const SaveObject& save) {
+    auto bytes = encodeSave(save);
+    EXPECT_TRUE(bytes.has_value());
+    return bytes.value_or(std::vector<uint8_t>{});
+}
+
+TEST(SaveCodecTest, ChecksumIsTheStandardCrc32) {
+    const std::string check = "123456789";
+    EXPECT_EQ(crc32({reinterpret_cast<const uint8_t*>(check.data()), check.size()}), 0xCBF43926u);
+    EXPECT_EQ(crc32({}), 0u);
+}
+
+TEST(SaveCodecTest, FileIsHeaderPayloadAndChecksumLittleEndian) {
+    const auto file = encoded(oneOfEverything());
+    ASSERT_EQ(file.size(), kSaveHeaderBytes + kField::payloadSize + 4);
+    EXPECT_EQ(std::string(file.begin(), file.begin() + 4), "SHKP");
+    EXPECT_EQ(file[4], 1);
+    EXPECT_EQ(file[5], 0);
+    EXPECT_EQ(readLe32(file, 6), kField::payloadSize);
+    const auto payload = payloadOf(file);
+    EXPECT_EQ(readLe32(file, file.size() - 4), crc32(payload));
+
+    EXPECT_EQ(readLe32(payload, 0), 1234u) << "bestScore leads";
+    EXPECT_EQ(payload[kField::boardPresent], 1);
+    EXPECT_EQ(readLe32(payload, kField::launchVelY), 0xC0100000u) << "-2.25f as IEEE bits";
+    EXPECT_EQ(readLe32(payload, kField::itemRow), 4u);
+    EXPECT_EQ(readLe32(payload, kField::firstAchieve), static_cast<uint32_t>(AchieveId::Rookie));
+    EXPECT_EQ(payload[kField::regularTheme], 0);
+}
+
+TEST(SaveCodecTest, EmptyListsStayDistinctFromNone) {
+    SaveObject records[2];
+    SaveObject& empties = records[1];
+    empties.inProgressBoardData = std::make_unique<SavedBoardData>();
+    empties.gameStats = Stats{.lastScores = std::vector<int32_t>{}};
+    empties.achieves = std::vector<AchieveId>{};
+    for (const SaveObject& original : records) {
+        const auto decoded = decodeSave(encoded(original));
+        ASSERT_TRUE(decoded.has_value());
+        EXPECT_TRUE(*decoded == original);
+    }
+}
+
+TEST(SaveCodecTest, EveryShortenedOrLengthenedFileIsRefused) {
+    const auto file = encoded(oneOfEverything());
+    ASSERT_TRUE(decodeSave(file).has_value());
+    for (std::size_t length = 0; length < file.size(); ++length) {
+        EXPECT_FALSE(decodeSave(std::span(file).first(length)).has_value()) << "cut to " << length << " bytes";
+    }
+    auto longer = file;
+    longer.push_back(0);
+    EXPECT_FALSE(decodeSave(longer).has_value());
+}
+
+struct Tamper {
+    const char* name;
+    std::function<void(std::vector<uint8_t>& payload)> apply;
+};
+
+// Damage the checksum cannot catch: the payload is framed again with a fresh CRC, so only the field
+// checks stand between these and the game.
+TEST(SaveCodecTest, OutOfBoundsFieldsAreRefusedEvenWithAGoodChecksum) {
+    const auto eightyTwoItems = [] {
+        std::vector<uint32_t> fields{82};
+        for (int i = 0; i < 82; ++i) fields.insert(fields.end(), {0, 1, 2, 0, 0, 0, 0});  // chum at row 1, col 2
+        return le32(fields);
+    }();
+    const auto setByte = [](std::size_t at, uint8_t value) {
+        return [=](std::vector<uint8_t>& p) { p[at] = value; };
+    };
+    const auto setLe32 = [](std::size_t at, uint32_t value) {
+        return [=](std::vector<uint8_t>& p) { splice(p, at, 4, le32({value})); };
+    };
+    // A list length and that many copies of one value.
+    const auto repeatedLe32 = [](uint32_t count, uint32_t value) {
+        std::vector<uint32_t> values(count + 1, value);
+        values[0] = count;
+        return le32(values);
+    };
+    const Tamper table[] = {
+        {"sound flag of 2", setByte(kField::soundOff, 2)},
+        {"board presence of 2", setByte(kField::boardPresent, 2)},
+        {"instruction flag of 255", setByte(kField::caveInstruct, 255)},
+        {"NaN launch velocity", setLe32(kField::launchVelX, 0x7FC00000u)},
+        {"infinite launch velocity", setLe32(kField::launchVelY, 0xFF800000u)},
+        {"a billion board items", setLe32(kField::itemCount, 1000000000u)},
+        {"item count of 2^32-1", setLe32(kField::itemCount, 0xFFFFFFFFu)},
+        {"82 well-formed board items",
+         [&](std::vector<uint8_t>& p) { splice(p, kField::itemCount, 4 + 28, eightyTwoItems); }},
+        {"item type 2", setLe32(kField::itemType, 2)},
+        {"item type -1", setLe32(kField::itemType, 0xFFFFFFFFu)},
+        {"row 9", setLe32(kField::itemRow, 9)},
+        {"column -1", setLe32(kField::itemCol, 0xFFFFFFFFu)},
+        {"stats presence of 2", setByte(kField::statsPresent, 2)},
+        {"11 last scores",
+         [&](std::vector<uint8_t>& p) { splice(p, kField::lastScoresCount, 8, repeatedLe32(11, 50)); }},
+        {"35 achievements",
+         [&](std::vector<uint8_t>& p) { splice(p, kField::achievesCount, 8, repeatedLe32(35, 1)); }},
+        {"achievement 34", setLe32(kField::firstAchieve, 34)},
+        {"achievement -1", setLe32(kField::firstAchieve, 0xFFFFFFFFu)},
+        {"theme flag of 2", setByte(kField::regularTheme, 2)},
+        {"last marker missing", [](std::vector<uint8_t>& p) { p.pop_back(); }},
+        {"a byte after the last field", [](std::vector<uint8_t>& p) { p.push_back(0); }},
+    };
+    const auto payload = payloadOf(encoded(oneOfEverything()));
+    ASSERT_EQ(payload.size(), kField::payloadSize);
+    const auto untouched = decodeSave(frameSavePayload(payload));
+    ASSERT_TRUE(untouched.has_value());
+    EXPECT_TRUE(*untouched == oneOfEverything());
+    ASSERT_EQ(payload[kField::playBenchmarkThree], 0) << "offsets match the layout";
+
+    for (const Tamper& t : table) {
+        auto damaged = payload;
+        t.apply(damaged);
+        EXPECT_FALSE(decodeSave(frameSavePayload(damaged)).has_value()) << t.name;
+    }
+}
+
+struct Unfit {
+    const char* name;
+    std::function<void(SaveObject&)> apply;
+};
+
+// Writing these would make a file the game then refuses to load, losing the whole save.
+TEST(SaveCodecTest, RecordsTheFormatCannotHoldAreNotEncoded) {
+    const auto setFirstItem = [](BoardItemType type, int32_t row, int32_t col) {
+        return [=](SaveObject& s) { s.inProgressBoardData->boardItems[0] = SavedBoardItem(type, row, col); };
+    };
+    const Unfit table[] = {
+        {"row 9", setFirstItem(BoardItemType::Chum, 9, 0)},
+        {"column -1", setFirstItem(BoardItemType::Chum, 0, -1)},
+        {"unknown item type", setFirstItem(static_cast<BoardItemType>(2), 0, 0)},
+        {"82 board items",
+         [](SaveObject& s) { s.inProgressBoardData->boardItems.resize(82, {BoardItemType::Chum, 1, 1}); }},
+        {"NaN velocity", [](SaveObject& s) { s.inProgressBoardData->launchVelX = std::nanf(""); }},
+        {"infinite velocity",
+         [](SaveObject& s) { s.inProgressBoardData->launchVelY = std::numeric_limits<float>::infinity(); }},
+        {"11 last scores", [](SaveObject& s) { s.gameStats->lastScores->resize(11, 5); }},
+        {"35 achievements", [](SaveObject& s) { s.achieves->resize(35, AchieveId::Skills); }},
+        {"unknown achievement", [](SaveObject& s) { s.achieves->push_back(static_cast<AchieveId>(kAchieveCount)); }},
+    };
+    for (const Unfit& u : table) {
+        SaveObject save = oneOfEverything();
+        u.apply(save);
+        EXPECT_FALSE(encodeSave(save).has_value()) << u.name;
+    }
+}
+
+}  // namespace
+}  // namespace sharkpack

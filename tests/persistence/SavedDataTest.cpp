@@ -1,0 +1,443 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "host/Platform.h"
+#include "persistence/SaveCodec.h"
+#include "persistence/SavedData.h"
+#include "support/HostFixture.h"
+
+namespace sharkpack {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+
+Bytes readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Every field away from its default: 80 distinct board items, 10 scores, all 34 achievements.
+SaveObject fullRecord() {
+    SaveObject save;
+    save.bestScore = 987654;
+    save.soundOff = true;
+    save.inProgressBoardData = std::make_unique<SavedBoardData>(SavedBoardData{
+        .currentRound = 17,
+        .sharkCount = 6,
+        .achievingBestScore = true,
+        .hasSeenCaveInstruct = true,  // the game leaves it false, but the file must still carry it
+        .hasSeenApproachInstruct = true,
+        .hasSeenCloseApproachInstruct = true,
+        .launchVelX = 12.375f,
+        .launchVelY = -3.0625f,
+    });
+    for (int i = 0; i < 80; ++i) {
+        SavedBoardItem item(i < 60 ? BoardItemType::Chum : BoardItemType::SharkIncreaser, i / 9, i % 9);
+        item.chumLife = i + 1;
+        item.chumPerson = 100 + i;
+        item.chumRotation = -(i + 1);
+        item.chumTopLayer = 1000 * i;
+        save.inProgressBoardData->boardItems.push_back(item);
+    }
+    save.gameStats = Stats{
+        .chumDestroyCount = 4321,
+        .sharkCollectCount = 210,
+        .sharkBiteCount = 77,
+        .lastScores = std::vector<int32_t>{900, 810, 729, 656, 590, 531, 478, 430, 387, 348},
+        .cumulativeScore = 123456,
+    };
+    save.achieves.emplace();
+    for (int id = kAchieveCount - 1; id >= 0; --id) save.achieves->push_back(static_cast<AchieveId>(id));
+    save.playBenchmarkOne = save.playBenchmarkTwo = save.playBenchmarkThree = true;
+    save.regularThemeActive = false;
+    return save;
+}
+
+// Stands in for the achievements code.
+struct FakeAchievements : UnsavedAchievementsSource {
+    bool notSaved = false;
+    std::vector<AchieveId> earned;
+    int gathers = 0;
+    bool AchievementsNotSaved() override { return notSaved; }
+    std::vector<AchieveId> GatherAchievesForSave() override {
+        ++gathers;
+        notSaved = false;
+        return earned;
+    }
+};
+
+// Collects debug log lines while it lives.
+struct LogCapture {
+    std::vector<std::string> lines;
+    int handle = host::debuglog::listen([this](const std::string& line) { lines.push_back(line); });
+    ~LogCapture() { host::debuglog::unlisten(handle); }
+    bool saw(const std::string& line) const { return std::ranges::find(lines, line) != lines.end(); }
+};
+
+// A fresh, empty data folder per test.
+fs::path makeTestFolder() {
+    static int serial = 0;
+    const fs::path dir = fs::temp_directory_path() /
+                         ("sharkpack-test-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+void removeTestFolder(const fs::path& dir) {
+    std::error_code ignored;
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(dir, ignored);
+}
+
+class SavedDataTest : public ::testing::Test {
+protected:
+    fs::path dir = makeTestFolder();
+    void TearDown() override { removeTestFolder(dir); }
+
+    fs::path saveFile() const { return dir / "gameData.gd"; }
+    std::string folder() const { return dir.string(); }
+    void writeFullRecord() const { writeBytes(saveFile(), encodeSave(fullRecord()).value()); }
+};
+
+TEST_F(SavedDataTest, FirstLaunchStartsFromDefaultsWithoutWriting) {
+    SavedData data(folder());
+    EXPECT_EQ(data.getSaveFileName(), folder() + "/gameData.gd");
+    EXPECT_EQ(data.getBestScore(), 0);
+    EXPECT_TRUE(data.isSoundOn());
+    EXPECT_FALSE(data.lastActiveThemeWasSpecial());
+    EXPECT_FALSE(data.hasSavedGame());
+    EXPECT_EQ(data.getSavedBoardData(), nullptr);
+    EXPECT_FALSE(data.saveObject().gameStats.has_value());
+    EXPECT_EQ(data.getSavedAchieves(), nullptr);
+    EXPECT_FALSE(data.hasHitPlayBenchmarkOne() || data.hasHitPlayBenchmarkTwo() || data.hasHitPlayBenchmarkThree());
+    EXPECT_EQ(data.writeCount(), 0);
+    EXPECT_FALSE(fs::exists(saveFile()));
+}
+
+TEST_F(SavedDataTest, AFullRecordSurvivesSaveAndLoad) {
+    const SaveObject full = fullRecord();
+    {
+        SavedData data(folder());
+        FakeAchievements achievements;
+        achievements.notSaved = true;
+        achievements.earned = *full.achieves;
+        data.setAchievementsSource(&achievements);
+
+        data.newScore(full.bestScore);
+        data.setSoundOn(!full.soundOff);
+        data.saveGameBoard(std::make_unique<SavedBoardData>(*full.inProgressBoardData));
+        data.getGameStats() = *full.gameStats;
+        data.hitPlayBenchmarkOne();
+        data.hitPlayBenchmarkTwo();
+        data.hitPlayBenchmarkThree();
+        data.setSpecialThemeActive(!full.regularThemeActive);
+        data.saveData();
+        EXPECT_EQ(data.writeCount(), 3);
+    }
+    SavedData later(folder());
+    EXPECT_TRUE(later.saveObject() == full);
+    EXPECT_FALSE(fs::exists(folder() + "/gameData.gd.tmp"));
+}
+
+struct Damage {
+    const char* name;
+    std::function<Bytes(Bytes good)> apply;
+};
+
+// Whatever is on disk, the game starts: a damaged save counts as none, and stays put until the next write.
+TEST_F(SavedDataTest, DamagedFilesLoadAsANewRecordAndStayInPlace) {
+    const auto cutTo = [](std::size_t length) { return [=](Bytes b) { return Bytes(b.begin(), b.begin() + length); }; };
+    const auto setByte = [](std::size_t at, uint8_t value) {
+        return [=](Bytes b) {
+            b[at] = value;
+            return b;
+        };
+    };
+    const auto setPayloadLength = [](uint32_t length) {
+        return [=](Bytes b) {
+            for (int i = 0; i < 4; ++i) b[6 + i] = static_cast<uint8_t>(length >> (8 * i));
+            return b;
+        };
+    };
+    const Damage table[] = {
+        {"empty", cutTo(0)},
+        {"cut inside the header", cutTo(7)},
+        {"header only", cutTo(kSaveHeaderBytes)},
+        {"cut inside the board", cutTo(200)},
+        {"last byte missing", [](Bytes b) { return Bytes(b.begin(), b.end() - 1); }},
+        {"random bytes",
+         [](Bytes) {
+             std::mt19937 rng(1234);  // fixed seed: the same garbage every run
+             Bytes noise(512);
+             for (auto& byte : noise) byte = static_cast<uint8_t>(rng());
+             return noise;
+         }},
+        {"wrong magic", setByte(0, 'X')},
+        {"future version", setByte(4, kSaveFormatVersion + 1)},
+        {"bad checksum",
+         [](Bytes b) {
+             b.back() ^= 0x01;
+             return b;
+         }},
+        {"payload byte flipped", setByte(kSaveHeaderBytes + 2, 0x7F)},
+        {"payload length past the limit", setPayloadLength(kSaveMaxPayloadBytes + 1)},
+        {"payload length 2^32-1", setPayloadLength(0xFFFFFFFFu)},
+        {"oversized file with a matching length",
+         [](Bytes) { return frameSavePayload(Bytes(kSaveMaxPayloadBytes + 1)); }},
+        {"a billion board items, checksum intact",
+         [](Bytes b) {
+             Bytes payload(b.begin() + kSaveHeaderBytes, b.end() - 4);
+             const std::size_t itemCount = 26;  // bestScore, sound, presence, round, sharks, 4 flags, 2 floats
+             for (int i = 0; i < 4; ++i) payload[itemCount + i] = static_cast<uint8_t>(1000000000u >> (8 * i));
+             return frameSavePayload(payload);
+         }},
+        {"trailing bytes",
+         [](Bytes b) {
+             b.push_back(0);
+             return b;
+         }},
+    };
+    const Bytes good = encodeSave(fullRecord()).value();
+    writeBytes(saveFile(), good);
+    ASSERT_TRUE(SavedData(folder()).saveObject() == fullRecord()) << "the undamaged file loads";
+
+    for (const Damage& d : table) {
+        SCOPED_TRACE(d.name);
+        const Bytes damaged = d.apply(good);
+        writeBytes(saveFile(), damaged);
+        SavedData data(folder());
+        EXPECT_TRUE(data.saveObject() == SaveObject{});
+        EXPECT_EQ(readBytes(saveFile()), damaged);
+    }
+}
+
+TEST_F(SavedDataTest, AStaleTemporaryFileFromAnInterruptedWriteIsIgnored) {
+    writeFullRecord();
+    writeBytes(dir / "gameData.gd.tmp", Bytes{'S', 'H', 'K', 'P', 0xDE, 0xAD});
+    SavedData data(folder());
+    EXPECT_TRUE(data.saveObject() == fullRecord());
+
+    ASSERT_TRUE(data.newScore(data.getBestScore() + 1));
+    EXPECT_EQ(data.writeCount(), 1);
+    EXPECT_FALSE(fs::exists(dir / "gameData.gd.tmp"));
+    EXPECT_EQ(SavedData(folder()).getBestScore(), fullRecord().bestScore + 1);
+}
+
+// Ways to make a write fail. Each returns the data folder to use.
+struct WriteBlocker {
+    const char* name;
+    bool needsPermissions;  // root ignores them
+    std::function<fs::path(const fs::path& dir)> block;
+};
+
+class SaveFailureTest : public SavedDataTest, public ::testing::WithParamInterface<WriteBlocker> {};
+
+TEST_P(SaveFailureTest, AFailedWriteIsLoggedAndKeepsMemoryAndTheOldFile) {
+    const WriteBlocker& blocker = GetParam();
+    if (blocker.needsPermissions && ::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    writeFullRecord();
+    const fs::path dataDir = blocker.block(dir);
+    const fs::path target = dataDir / "gameData.gd";
+    const Bytes before = fs::is_regular_file(target) ? readBytes(target) : Bytes{};
+
+    SavedData data(dataDir.string());
+    SaveObject expected = decodeSave(encodeSave(data.saveObject()).value()).value();
+    expected.bestScore += 1;
+    LogCapture log;
+    EXPECT_TRUE(data.newScore(expected.bestScore));
+
+    EXPECT_TRUE(log.saw("save failed!"));
+    EXPECT_EQ(data.writeCount(), 0);
+    EXPECT_TRUE(data.saveObject() == expected) << "memory keeps the change";
+    EXPECT_EQ(fs::is_regular_file(target) ? readBytes(target) : Bytes{}, before);
+    EXPECT_FALSE(fs::is_regular_file(dataDir / "gameData.gd.tmp"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveWriteBlockers, SaveFailureTest,
+    ::testing::Values(
+        WriteBlocker{"ReadOnlyFolder", true,
+                     [](const fs::path& dir) {
+                         fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+                         return dir;
+                     }},
+        WriteBlocker{"TemporaryNameTakenByAFolder", false,
+                     [](const fs::path& dir) {
+                         fs::create_directories(dir / "gameData.gd.tmp" / "keep");
+                         return dir;
+                     }},
+        WriteBlocker{"SaveNameTakenByAFolder", false,
+                     [](const fs::path& dir) {
+                         fs::remove(dir / "gameData.gd");
+                         fs::create_directories(dir / "gameData.gd" / "keep");
+                         return dir;
+                     }},
+        WriteBlocker{"DataFolderUnderARegularFile", false,
+                     [](const fs::path& dir) { return dir / "gameData.gd" / "data"; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ScoreCase {
+    int32_t score;
+    bool isNewBest;
+};
+
+TEST_F(SavedDataTest, OnlyABetterScoreIsStoredAndWritten) {
+    const ScoreCase table[] = {{51, true}, {50, false}, {49, false}, {-1, false}};
+    for (const ScoreCase& c : table) {
+        SCOPED_TRACE(c.score);
+        fs::remove(saveFile());
+        SavedData data(folder());
+        ASSERT_TRUE(data.newScore(50));
+        EXPECT_EQ(data.newScore(c.score), c.isNewBest);
+        const int32_t best = c.isNewBest ? c.score : 50;
+        EXPECT_EQ(data.getBestScore(), best);
+        EXPECT_EQ(data.writeCount(), c.isNewBest ? 2 : 1);
+        EXPECT_EQ(SavedData(folder()).getBestScore(), best);
+    }
+}
+
+TEST_F(SavedDataTest, OnlyGamesPastTheFirstRoundAreKept) {
+    SavedData data(folder());
+    data.saveGameBoard(std::make_unique<SavedBoardData>(SavedBoardData{.currentRound = 1}));
+    EXPECT_FALSE(data.hasSavedGame());
+    EXPECT_EQ(data.writeCount(), 0) << "nothing to clear, nothing to write";
+
+    auto board = std::make_unique<SavedBoardData>(SavedBoardData{.currentRound = 2});
+    const SavedBoardData* stored = board.get();
+    data.saveGameBoard(std::move(board));
+    EXPECT_EQ(data.getSavedBoardData(), stored);
+    EXPECT_EQ(data.writeCount(), 1);
+    EXPECT_TRUE(SavedData(folder()).hasSavedGame());
+
+    data.saveGameBoard(std::make_unique<SavedBoardData>(SavedBoardData{.currentRound = 1}));
+    EXPECT_FALSE(data.hasSavedGame()) << "a new first round drops the old game";
+    EXPECT_EQ(data.writeCount(), 2);
+    EXPECT_FALSE(SavedData(folder()).hasSavedGame());
+}
+
+TEST_F(SavedDataTest, ClearingWritesOnlyWhenThereWasABoard) {
+    SavedData data(folder());
+    data.ClearSavedGameBoard();
+    EXPECT_EQ(data.writeCount(), 0);
+    data.saveGameBoard(std::make_unique<SavedBoardData>(SavedBoardData{.currentRound = 5}));
+    data.ClearSavedGameBoard();
+    EXPECT_EQ(data.getSavedBoardData(), nullptr);
+    EXPECT_EQ(data.writeCount(), 2);
+    EXPECT_FALSE(SavedData(folder()).hasSavedGame());
+}
+
+TEST_F(SavedDataTest, MemoryOnlySettingsWaitForTheNextWrite) {
+    SavedData data(folder());
+    data.setSoundOn(false);
+    data.setSpecialThemeActive(true);
+    data.hitPlayBenchmarkTwo();
+    EXPECT_EQ(data.getGameStats().cumulativeScore, 0);
+    data.postScore(30, false);
+    EXPECT_EQ(data.writeCount(), 0);
+    EXPECT_FALSE(fs::exists(saveFile()));
+
+    data.postScore(40);
+    EXPECT_EQ(data.writeCount(), 1);
+    SavedData later(folder());
+    EXPECT_FALSE(later.isSoundOn());
+    EXPECT_TRUE(later.lastActiveThemeWasSpecial());
+    EXPECT_TRUE(later.hasHitPlayBenchmarkTwo());
+    EXPECT_FALSE(later.hasHitPlayBenchmarkOne() || later.hasHitPlayBenchmarkThree());
+    EXPECT_EQ(later.getGameStats().lastScores, (std::vector<int32_t>{40, 30}));
+    EXPECT_EQ(later.getGameStats().cumulativeScore, 70);
+}
+
+TEST_F(SavedDataTest, AchievementsAreTakenOnlyWhenTheSourceHasUnsavedOnes) {
+    SavedData data(folder());
+    data.saveData();  // no source yet
+    FakeAchievements achievements;
+    achievements.earned = {AchieveId::Rookie};
+    data.setAchievementsSource(&achievements);
+
+    data.saveData();
+    EXPECT_EQ(achievements.gathers, 0);
+    EXPECT_EQ(data.getSavedAchieves(), nullptr);
+
+    achievements.notSaved = true;
+    data.saveData();
+    EXPECT_EQ(achievements.gathers, 1);
+    ASSERT_NE(data.getSavedAchieves(), nullptr);
+    EXPECT_EQ(*data.getSavedAchieves(), achievements.earned);
+
+    achievements.earned.push_back(AchieveId::Skills);
+    data.saveData();
+    EXPECT_EQ(achievements.gathers, 1) << "already saved";
+    EXPECT_EQ(data.getSavedAchieves()->size(), 1u);
+    EXPECT_EQ(data.writeCount(), 4);
+    EXPECT_EQ(*SavedData(folder()).getSavedAchieves(), std::vector<AchieveId>{AchieveId::Rookie});
+}
+
+TEST(StatsTest, KeepsTheNewestTenScoresNewestFirst) {
+    Stats stats;
+    for (int32_t score = 1; score <= 11; ++score) stats.postScore(score);
+    EXPECT_EQ(stats.lastScores, (std::vector<int32_t>{11, 10, 9, 8, 7, 6, 5, 4, 3, 2}));
+    EXPECT_EQ(stats.cumulativeScore, 66) << "the dropped score still counts";
+}
+
+TEST(StatsTest, TheTotalSticksAtTheLimitInsteadOfWrapping) {
+    Stats stats;
+    stats.cumulativeScore = std::numeric_limits<int32_t>::max() - 5;
+    stats.postScore(10);
+    EXPECT_EQ(stats.cumulativeScore, std::numeric_limits<int32_t>::max());
+}
+
+struct AverageCase {
+    std::vector<int32_t> posted;  // oldest first
+    int lastCount;
+    float average;
+};
+
+TEST(StatsTest, AverageOfTheNewestScores) {
+    const AverageCase table[] = {
+        {{}, 1, -1},
+        {{10, 20, 30, 40}, 5, -1},
+        {{75, 74, 76, 70, 80}, 5, 75},
+        {{10, 20, 30}, 2, 25},  // the newest two, not the oldest
+        {{10}, 0, -1},
+    };
+    for (const AverageCase& c : table) {
+        Stats stats;
+        for (int32_t score : c.posted) stats.postScore(score);
+        EXPECT_FLOAT_EQ(stats.getRawAverageOfLast(c.lastCount), c.average)
+            << c.posted.size() << " scores, last " << c.lastCount;
+    }
+}
+
+class SavedDataSingletonTest : public testing_support::HostTest {
+protected:
+    fs::path dir = makeTestFolder();
+    void TearDown() override { removeTestFolder(dir); }
+};
+
+TEST_F(SavedDataSingletonTest, TheGameInstanceLoadsFromThePlatformDataFolder) {
+    writeBytes(dir / "gameData.gd", encodeSave(fullRecord()).value());
+    platform.dir = dir.string();
+    SavedData& data = SavedData::getInstance();
+    EXPECT_EQ(&data, &SavedData::getInstance());
+    EXPECT_EQ(data.getSaveFileName(), dir.string() + "/gameData.gd");
+    EXPECT_EQ(data.getBestScore(), fullRecord().bestScore);
+}
+
+}  // namespace
+}  // namespace sharkpack
