@@ -1,0 +1,102 @@
+#include "host/AudioSource.h"
+#include "persistence/GameManager.h"
+#include "persistence/SavedData.h"
+#include "support/HostFixture.h"
+#include "support/SessionReset.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using sharkpack::GameManager;
+using sharkpack::StruggleTier;
+
+class GameManagerTest : public testing_support::HostTest {
+protected:
+    testing_support::TempDir dir;
+    GameManager* gm = nullptr;
+    host::AudioSource* sound = nullptr;
+    host::AudioSource* music = nullptr;
+    host::AudioClipRef beep = host::AudioClip::fromSamples("beep", 8000, 1, std::vector<int16_t>(800));
+    host::AudioClipRef tune = host::AudioClip::fromSamples("tune", 8000, 1, std::vector<int16_t>(800));
+    host::AudioClipRef otherTune = host::AudioClip::fromSamples("other", 8000, 1, std::vector<int16_t>(800));
+
+    void SetUp() override {
+        platform.dir = dir.str();
+        testing_support::resetSession();
+        gm = &GameManager::getInstance();
+        load([this](host::Scene& s) {
+            host::GameObject& o = s.create("GlobalSound");
+            sound = &o.add<host::AudioSource>();
+            music = &o.add<host::AudioSource>();
+        });
+    }
+    void TearDown() override {
+        HostTest::TearDown();
+        testing_support::resetSession();
+    }
+};
+
+TEST_F(GameManagerTest, StruggleTierFollowsEarlyLossesAndRecovers) {
+    const struct {
+        enum { Loss, TurnEnd, Start } event;
+        int score;
+        StruggleTier tier;
+        int count;
+    } steps[] = {
+        {steps->Start, 0, StruggleTier::None, 0},
+        {steps->Loss, 19, StruggleTier::Struggling, 1},
+        {steps->Start, 0, StruggleTier::Struggling, 1},
+        {steps->Loss, 5, StruggleTier::StrugglingMightily, 2},
+        {steps->Start, 0, StruggleTier::StrugglingMightily, 2},
+        {steps->TurnEnd, 19, StruggleTier::StrugglingMightily, 2},
+        {steps->TurnEnd, 20, StruggleTier::None, 2},
+        {steps->Loss, 20, StruggleTier::None, 2},  // 20 is not an early loss
+        {steps->Start, 0, StruggleTier::StrugglingMightily, 2},
+        {steps->TurnEnd, 50, StruggleTier::None, 2},
+        {steps->TurnEnd, 51, StruggleTier::None, 0},
+        {steps->Start, 0, StruggleTier::None, 0},
+        {steps->Loss, 3, StruggleTier::Struggling, 1},
+    };
+    int i = 0;
+    for (const auto& s : steps) {
+        if (s.event == s.Loss) gm->PlayerCaveCovered(s.score);
+        if (s.event == s.TurnEnd) gm->NewScore(s.score);
+        if (s.event == s.Start) gm->GameStarted();
+        EXPECT_EQ(gm->tier(), s.tier) << "step " << i;
+        EXPECT_EQ(gm->triesWithoutBasicSuccess(), s.count) << "step " << i;
+        ++i;
+    }
+}
+
+TEST_F(GameManagerTest, AudioIsSilentUntilSourcesAreSet) {
+    gm->playGlobalSound(beep);
+    gm->PlayBackgroundMusicIfNotAlreadyPlaying(tune);
+    EXPECT_FALSE(gm->isPlayingGlobalSound());
+    EXPECT_TRUE(audio.played().empty());
+    EXPECT_FALSE(audio.musicPlaying());
+}
+
+TEST_F(GameManagerTest, MusicStartsOnceAndSoundSwitchStopsIt) {
+    gm->InitializeGlobalSound(*sound);
+    gm->InitializeGlobalMusic(*music);
+    EXPECT_TRUE(music->loop);
+    EXPECT_FLOAT_EQ(music->volume, 0.8f);
+
+    gm->PlayBackgroundMusicIfNotAlreadyPlaying(tune);
+    gm->PlayBackgroundMusicIfNotAlreadyPlaying(otherTune);
+    EXPECT_EQ(audio.musicName(), "tune") << "a playing tune is not switched";
+
+    gm->toggleSound();
+    EXPECT_FALSE(gm->isSoundOn());
+    EXPECT_FALSE(audio.musicPlaying()) << "turning sound off stops the music at once";
+    gm->playGlobalSound(beep);
+    EXPECT_TRUE(audio.played().empty());
+
+    gm->toggleSound();
+    EXPECT_FALSE(audio.musicPlaying()) << "music waits until a scene asks for it";
+    gm->playGlobalSound(beep);
+    EXPECT_EQ(audio.played().size(), 1u);
+    EXPECT_EQ(sharkpack::SavedData::getInstance().writeCount(), 0) << "the switch lives in memory until a save";
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "localization/LocalizationManager.h"
+#include "persistence/GameManager.h"
+#include "persistence/SavedData.h"
+
+namespace testing_support {
+
+// Drops every process-wide singleton, so the next use starts as a new process would.
+inline void resetSession() {
+    sharkpack::GameManager::resetInstance();
+    sharkpack::LocalizationManager::resetInstance();
+    sharkpack::SavedData::resetInstance();
+}
+
+}  // namespace testing_support
