@@ -16,7 +16,9 @@ class Canvas : public Component {
 public:
     enum class Mode { ScreenSpace, WorldSpace };
 
-    Mode mode = Mode::ScreenSpace;
+    explicit Canvas(Mode m = Mode::ScreenSpace) : mode(m) {}
+
+    const Mode mode;
     Vec2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0;  // 0 matches width, 1 height
     int sortingOrder = 0;

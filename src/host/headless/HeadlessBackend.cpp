@@ -1,6 +1,6 @@
 #include "host/headless/HeadlessBackend.h"
 
-#include "host/Renderer.h"
+#include "host/sdl/OffscreenRenderer.h"
 
 namespace host {
 
@@ -8,6 +8,9 @@ HeadlessBackend::HeadlessBackend(ScreenInfo screen, float frameStep) : screen_(s
 
 HeadlessBackend::~HeadlessBackend() = default;
 
-Renderer* HeadlessBackend::offscreenRenderer() { return offscreen_.get(); }
+Renderer* HeadlessBackend::offscreenRenderer() {
+    if (!offscreen_) offscreen_ = std::make_unique<OffscreenRenderer>(screen_);
+    return offscreen_.get();
+}
 
 }  // namespace host

@@ -1,0 +1,177 @@
+#include "host/Render.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/Camera.h"
+#include "host/Canvas.h"
+#include "host/GameObject.h"
+#include "host/Host.h"
+#include "host/Particles.h"
+#include "host/Scene.h"
+
+namespace host {
+
+// --- Text ---
+
+const MeasuredText& Text::measured() const {
+    if (measuredGeneration_ != textMetricsGeneration() || measured_.bold() != bold || measured_.text() != text) {
+        measured_ = MeasuredText(text, bold);
+        measuredGeneration_ = textMetricsGeneration();
+        layoutValid_ = false;
+    }
+    return measured_;
+}
+
+float Text::preferredWidth() const { return measured().unwrappedWidth(fontSize); }
+
+float Text::preferredHeight() const { return measured().wrap(fontSize, object().rectSize().x).height(); }
+
+const TextLayout& Text::layout() const {
+    const MeasuredText& m = measured();
+    const Vec2 box = object().rectSize();
+    const bool same = layoutValid_ && box == layoutBox_ && layoutAutoSize_ == autoSize &&
+                      layoutSizes_[0] == fontSize && layoutSizes_[1] == minSize && layoutSizes_[2] == maxSize;
+    if (!same) {
+        const float size = autoSize ? m.fitFontSize(box, minSize, std::min(fontSize, maxSize)) : fontSize;
+        layout_ = m.wrap(size, box.x);
+        layoutValid_ = true;
+        layoutBox_ = box;
+        layoutAutoSize_ = autoSize;
+        layoutSizes_[0] = fontSize;
+        layoutSizes_[1] = minSize;
+        layoutSizes_[2] = maxSize;
+    }
+    return layout_;
+}
+
+// --- Button ---
+
+void Button::click() {
+    const auto listeners = listeners_;  // a listener may add or remove listeners
+    for (const auto& listener : listeners) listener();
+}
+
+namespace {
+Tinted* graphicOf(const GameObject& object) {
+    if (auto* image = object.get<Image>()) return image;
+    return object.get<Text>();
+}
+}  // namespace
+
+Color Button::color() const {
+    const Tinted* graphic = graphicOf(object());
+    return graphic ? graphic->color() : Color{};
+}
+
+void Button::setColor(Color color) {
+    if (Tinted* graphic = graphicOf(object())) graphic->setColor(color);
+}
+
+// --- Geometry ---
+
+ScreenMapping ScreenMapping::forCamera(const Camera& camera) {
+    const ScreenInfo& screen = camera.host().screen();
+    const Vec3 centre = camera.object().position();
+    const Vec2 size{static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    return {{centre.x, centre.y}, size.y / (2 * camera.orthographicSize), size};
+}
+
+ScreenMapping ScreenMapping::forScreenCanvas(const ScreenInfo& screen) {
+    const Vec2 size{static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    return {size * 0.5f, 1, size};
+}
+
+Quad screenQuad(const GameObject& object, Vec2 min, Vec2 max, const ScreenMapping& mapping) {
+    const Vec3 position = object.position();
+    const Vec3 scale = object.lossyScale();
+    const float radians = object.rotation() * kDegToRad;
+    const float c = std::cos(radians), s = std::sin(radians);
+    const auto corner = [&](float x, float y) {
+        const Vec2 v{x * scale.x, y * scale.y};
+        return mapping.toPixels({position.x + v.x * c - v.y * s, position.y + v.x * s + v.y * c});
+    };
+    return {corner(min.x, min.y), corner(max.x, min.y), corner(max.x, max.y), corner(min.x, max.y)};
+}
+
+Quad screenRect(const GameObject& object, const ScreenMapping& mapping) {
+    const Vec2 min = object.rectMin();
+    return screenQuad(object, min, min + object.rectSize(), mapping);
+}
+
+bool quadContains(const Quad& quad, Vec2 point) {
+    bool anyPositive = false, anyNegative = false;
+    for (size_t i = 0; i < quad.size(); ++i) {
+        const Vec2 a = quad[i], b = quad[(i + 1) % quad.size()];
+        const float cross = (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+        anyPositive |= cross > 0;
+        anyNegative |= cross < 0;
+    }
+    return !(anyPositive && anyNegative);
+}
+
+// --- Draw order ---
+
+void DrawList::build(const Scene& scene) {
+    items_.clear();
+    collected_.clear();
+    worldGroups_.clear();
+    screenGroups_.clear();
+    mask_ = nullptr;
+    for (const GameObject* root : scene.roots()) visit(*root, false, false);
+
+    // `first` grows with tree order, so it breaks ties between equal orders.
+    const auto byOrder = [](const Group& a, const Group& b) {
+        return a.order != b.order ? a.order < b.order : a.first < b.first;
+    };
+    std::sort(worldGroups_.begin(), worldGroups_.end(), byOrder);
+    std::sort(screenGroups_.begin(), screenGroups_.end(), byOrder);
+    for (const auto* groups : {&worldGroups_, &screenGroups_})
+        for (const Group& g : *groups)
+            items_.insert(items_.end(), collected_.begin() + static_cast<std::ptrdiff_t>(g.first),
+                          collected_.begin() + static_cast<std::ptrdiff_t>(g.first + g.count));
+}
+
+void DrawList::visit(const GameObject& object, bool inCanvas, bool screenCanvas) {
+    if (!object.alive() || !object.activeSelf()) return;
+    const Canvas* canvas = inCanvas ? nullptr : object.get<Canvas>();
+    if (canvas) {
+        if (!canvas->enabled()) return;
+        const bool screen = canvas->mode == Canvas::Mode::ScreenSpace;
+        Group group{canvas->sortingOrder, collected_.size(), 0};
+        addComponents(object, true, screen);
+        for (const GameObject* child : object.children()) visit(*child, true, screen);
+        group.count = collected_.size() - group.first;
+        (screen ? screenGroups_ : worldGroups_).push_back(group);
+        return;
+    }
+    addComponents(object, inCanvas, screenCanvas);
+    for (const GameObject* child : object.children()) visit(*child, inCanvas, screenCanvas);
+}
+
+void DrawList::addComponents(const GameObject& object, bool inCanvas, bool screenCanvas) {
+    const auto add = [&](DrawItem::Kind kind, const Component* c, int sortingOrder) {
+        if (!inCanvas) worldGroups_.push_back({sortingOrder, collected_.size(), 1});
+        collected_.push_back({kind, c, screenCanvas});
+    };
+    for (const auto& owned : object.components()) {
+        const Component* c = owned.get();
+        if (!c->alive() || !c->enabled()) continue;
+        if (auto* sprite = dynamic_cast<const SpriteRenderer*>(c)) {
+            add(DrawItem::Kind::Sprite, c, sprite->sortingOrder);
+        } else if (auto* particles = dynamic_cast<const ParticleSystem*>(c)) {
+            add(DrawItem::Kind::Particles, c, particles->sortingOrder);
+        } else if (auto* mask = dynamic_cast<const SpriteMask*>(c)) {
+            if (!mask_) mask_ = mask;
+        } else if (inCanvas) {
+            if (dynamic_cast<const Image*>(c))
+                add(DrawItem::Kind::Image, c, 0);
+            else if (dynamic_cast<const Text*>(c))
+                add(DrawItem::Kind::Text, c, 0);
+            else if (dynamic_cast<const Button*>(c))
+                add(DrawItem::Kind::Button, c, 0);
+        }
+    }
+}
+
+}  // namespace host

@@ -1,0 +1,581 @@
+#include "host/sdl/SdlRenderer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "host/Assets.h"
+#include "host/Camera.h"
+#include "host/Canvas.h"
+#include "host/Host.h"
+#include "host/Particles.h"
+#include "host/Platform.h"
+#include "host/Render.h"
+#include "host/Scene.h"
+#include "host/sdl/Fonts.h"
+
+namespace host {
+
+namespace {
+
+using FrameNumber = unsigned long;
+// Textures not drawn for this many frames are released; the caches are swept every kSweepInterval frames.
+constexpr FrameNumber kMaxIdleFrames = 300;
+constexpr FrameNumber kSweepInterval = 60;
+
+Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+Uint8 toByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
+
+SDL_Color toSdl(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
+
+float distance(Vec2 a, Vec2 b) { return (b - a).length(); }
+
+// Raster sizes go up in steps of 2^(1/4), so a picture is never drawn more than ~19 % below its texture's size.
+int sizeBucket(float pixels) {
+    const float p = std::clamp(pixels, 4.0f, 4096.0f);
+    return static_cast<int>(std::ceil(std::exp2(std::ceil(std::log2(p) * 4 - 1e-3f) / 4) - 1e-3f));
+}
+
+struct CachedTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    FrameNumber lastUse = 0;
+};
+
+// Takes the surface; a null surface gives an empty texture.
+CachedTexture makeTexture(SDL_Renderer* sdl, SDL_Surface* surface) {
+    CachedTexture t;
+    if (!surface) return t;
+    t.texture = SDL_CreateTextureFromSurface(sdl, surface);
+    t.width = surface->w;
+    t.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (t.texture) {
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+    }
+    return t;
+}
+
+void destroy(CachedTexture& t) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    t.texture = nullptr;
+}
+
+// Drops the entries whose texture has not been drawn for a while.
+template <class Container>
+void evictIdle(Container& entries, FrameNumber now) {
+    for (auto it = entries.begin(); it != entries.end();) {
+        if (now - it->second.lastUse <= kMaxIdleFrames) {
+            ++it;
+            continue;
+        }
+        destroy(it->second);
+        it = entries.erase(it);
+    }
+}
+
+template <class Container>
+void destroyAll(Container& entries) {
+    for (auto& entry : entries) destroy(entry.second);
+}
+
+// Image assets: the file is read once; SVGs are rasterized per size bucket, PNGs once at their own size.
+class ImageTextures {
+public:
+    explicit ImageTextures(SDL_Renderer* sdl) : sdl_(sdl) {}
+    ~ImageTextures() {
+        for (auto& [path, entry] : entries_) destroyAll(entry.sizes);
+    }
+
+    // The image for drawing at `pixels`; null (logged once) when it cannot be loaded.
+    SDL_Texture* get(const std::string& path, Vec2 pixels, FrameNumber now) {
+        auto [it, fresh] = entries_.try_emplace(path);
+        Entry& entry = it->second;
+        if (fresh) load(path, entry);
+        if (entry.failed) return nullptr;
+        const float aspect = entry.aspect > 0 ? entry.aspect : pixels.x / std::max(pixels.y, 1.0f);
+        const float wanted = std::max(pixels.x, pixels.y * aspect);
+        const int width = entry.svg ? sizeBucket(wanted) : 0;
+        CachedTexture* t = find(entry, width);
+        if (!t) t = raster(path, entry, width);
+        if (!t) return nullptr;
+        t->lastUse = now;
+        return t->texture;
+    }
+
+    void evict(FrameNumber now) {
+        for (auto& [path, entry] : entries_) evictIdle(entry.sizes, now);
+    }
+
+private:
+    struct Entry {
+        std::vector<char> bytes;
+        bool svg = false;
+        bool failed = false;
+        float aspect = 0;  // width / height, known after the first raster
+        std::vector<std::pair<int, CachedTexture>> sizes;  // by raster width (0: the PNG's own)
+    };
+
+    void fail(Entry& entry, const std::string& path, const std::string& why) {
+        entry.failed = true;
+        debuglog::write("image " + path + ": " + why);
+    }
+
+    void load(const std::string& path, Entry& entry) {
+        const std::string file = assetPath(path);
+        size_t size = 0;
+        void* data = SDL_LoadFile(file.c_str(), &size);
+        if (!data) return fail(entry, path, "cannot read " + file);
+        entry.bytes.assign(static_cast<char*>(data), static_cast<char*>(data) + size);
+        SDL_free(data);
+        entry.svg = path.size() >= 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
+    }
+
+    static CachedTexture* find(Entry& entry, int width) {
+        for (auto& [w, t] : entry.sizes)
+            if (w == width) return &t;
+        return nullptr;
+    }
+
+    CachedTexture* raster(const std::string& path, Entry& entry, int width) {
+        SDL_RWops* rw = SDL_RWFromConstMem(entry.bytes.data(), static_cast<int>(entry.bytes.size()));
+        SDL_Surface* surface = entry.svg ? IMG_LoadSizedSVG_RW(rw, width, 0) : IMG_Load_RW(rw, 0);
+        SDL_RWclose(rw);
+        CachedTexture t = makeTexture(sdl_, surface);
+        if (!t.texture) {
+            fail(entry, path, std::string("cannot decode: ") + IMG_GetError());
+            return nullptr;
+        }
+        entry.aspect = static_cast<float>(t.width) / static_cast<float>(std::max(t.height, 1));
+        entry.sizes.emplace_back(width, t);
+        return &entry.sizes.back().second;
+    }
+
+    SDL_Renderer* sdl_;
+    std::unordered_map<std::string, Entry> entries_;
+};
+
+// White anti-aliased discs for circle shapes and particle dots, per size bucket.
+class DiscTextures {
+public:
+    explicit DiscTextures(SDL_Renderer* sdl) : sdl_(sdl) {}
+    ~DiscTextures() { destroyAll(sizes_); }
+
+    SDL_Texture* get(float pixels, FrameNumber now) {
+        const int size = sizeBucket(pixels);
+        auto it = std::find_if(sizes_.begin(), sizes_.end(), [&](const auto& s) { return s.first == size; });
+        if (it == sizes_.end()) {
+            sizes_.emplace_back(size, makeTexture(sdl_, disc(size)));
+            it = sizes_.end() - 1;
+        }
+        it->second.lastUse = now;
+        return it->second.texture;
+    }
+
+    void evict(FrameNumber now) { evictIdle(sizes_, now); }
+
+private:
+    static SDL_Surface* disc(int size) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!s) return nullptr;
+        const float r = static_cast<float>(size) / 2;
+        for (int y = 0; y < size; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < size; ++x) {
+                const float d = std::hypot(static_cast<float>(x) + 0.5f - r, static_cast<float>(y) + 0.5f - r);
+                row[x] = (static_cast<Uint32>(toByte(r - d)) << 24) | 0xFFFFFFu;
+            }
+        }
+        return s;
+    }
+
+    SDL_Renderer* sdl_;
+    std::vector<std::pair<int, CachedTexture>> sizes_;
+};
+
+// Text lines rendered white at a pixel size (coloured by the vertices when drawn).
+class TextTextures {
+public:
+    explicit TextTextures(SDL_Renderer* sdl) : sdl_(sdl) {}
+    ~TextTextures() { destroyAll(lines_); }
+
+    // Null when the line cannot be rendered (an empty line, a font error).
+    const CachedTexture* get(const std::string& text, int pixels, bool bold, FrameNumber now) {
+        auto it = lines_.find(KeyView{text, pixels, bold});
+        if (it == lines_.end()) {
+            SDL_Surface* surface = TTF_RenderUTF8_Blended(Fonts::shared().font(pixels, bold), text.c_str(),
+                                                          SDL_Color{255, 255, 255, 255});
+            it = lines_.emplace(Key{text, pixels, bold}, makeTexture(sdl_, surface)).first;
+        }
+        it->second.lastUse = now;
+        return it->second.texture ? &it->second : nullptr;
+    }
+
+    void evict(FrameNumber now) { evictIdle(lines_, now); }
+
+private:
+    struct Key {
+        std::string text;
+        int pixels;
+        bool bold;
+    };
+    struct KeyView {
+        std::string_view text;
+        int pixels;
+        bool bold;
+    };
+    // Ordered by a view of the key, so that looking a line up copies no string.
+    struct KeyLess {
+        using is_transparent = void;
+        static auto tie(const Key& k) { return std::tuple(k.pixels, k.bold, std::string_view(k.text)); }
+        static auto tie(const KeyView& k) { return std::tuple(k.pixels, k.bold, k.text); }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return tie(a) < tie(b);
+        }
+    };
+
+    SDL_Renderer* sdl_;
+    std::map<Key, CachedTexture, KeyLess> lines_;
+};
+
+// Collects quads (window pixels, origin bottom-left) and draws them with one texture per flush.
+class Painter {
+public:
+    explicit Painter(SDL_Renderer* sdl) : sdl_(sdl) {}
+
+    void setTargetHeight(int height) { height_ = static_cast<float>(height); }
+
+    void add(const Quad& quad, Color color, bool flipX = false, bool flipY = false) {
+        const SDL_Color c = toSdl(color);
+        const int base = static_cast<int>(vertices_.size());
+        for (size_t i = 0; i < quad.size(); ++i) {
+            const float u = (i == 1 || i == 2) != flipX ? 1.0f : 0.0f;
+            const float v = (i == 0 || i == 1) != flipY ? 1.0f : 0.0f;
+            vertices_.push_back({{quad[i].x, height_ - quad[i].y}, c, {u, v}});
+        }
+        for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    }
+
+    void flush(SDL_Texture* texture) {
+        if (vertices_.empty()) return;
+        SDL_RenderGeometry(sdl_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
+        vertices_.clear();
+        indices_.clear();
+    }
+
+private:
+    SDL_Renderer* sdl_;
+    float height_ = 0;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+// The box around a quad, in SDL's coordinates (origin top-left) on a target `height` pixels tall.
+SDL_Rect boundingRect(const Quad& quad, int height) {
+    float minX = quad[0].x, maxX = quad[0].x, minY = quad[0].y, maxY = quad[0].y;
+    for (const Vec2& p : quad) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    const int left = static_cast<int>(std::floor(minX)), top = height - static_cast<int>(std::ceil(maxY));
+    return {left, top, static_cast<int>(std::ceil(maxX)) - left, height - static_cast<int>(std::floor(minY)) - top};
+}
+
+Color pressedTintOf(const GameObject& object) {
+    const Button* button = object.get<Button>();
+    return button && button->pressed() ? button->pressedTint : Color{};
+}
+
+}  // namespace
+
+struct SdlRenderer::Impl {
+    SDL_Renderer* sdl;
+    bool presentToWindow;
+    SDL_Texture* frame = nullptr;
+    int width = 0, height = 0;
+    bool drawn = false;
+    FrameNumber now = 0;
+    ImageTextures images{sdl};
+    DiscTextures discs{sdl};
+    TextTextures texts{sdl};
+    Painter painter{sdl};
+    DrawList list;
+    std::optional<ScreenMapping> world;  // none without a camera
+    ScreenMapping screen;
+    std::optional<SDL_Rect> mask;
+
+    Impl(SDL_Renderer* renderer, bool present) : sdl(renderer), presentToWindow(present) {}
+    ~Impl() {
+        if (frame) SDL_DestroyTexture(frame);
+    }
+
+    bool prepareFrame(const ScreenInfo& info) {
+        if (frame && info.width == width && info.height == height) return true;
+        if (frame) SDL_DestroyTexture(frame);
+        drawn = false;
+        width = info.width;
+        height = info.height;
+        frame = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!frame) {
+            debuglog::write(std::string("renderer: cannot make a frame texture: ") + SDL_GetError());
+            return false;
+        }
+        SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+        return true;
+    }
+
+    void render(Scene& scene) {
+        Host& host = scene.host();
+        if (!prepareFrame(host.screen())) return;
+        ++now;
+        const Camera* camera = host.mainCamera();
+        world = camera ? std::optional(ScreenMapping::forCamera(*camera)) : std::nullopt;
+        screen = ScreenMapping::forScreenCanvas(host.screen());
+        painter.setTargetHeight(height);
+
+        SDL_SetRenderTarget(sdl, frame);
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        const SDL_Color background = toSdl(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
+        SDL_SetRenderDrawColor(sdl, background.r, background.g, background.b, 255);
+        SDL_RenderClear(sdl);
+
+        list.build(scene);
+        mask = maskRect(list.mask());
+        for (const DrawItem& item : list.items()) draw(item);
+        SDL_SetRenderTarget(sdl, nullptr);
+        drawn = true;
+
+        if (presentToWindow) {
+            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+            SDL_RenderClear(sdl);
+            SDL_RenderCopy(sdl, frame, nullptr, nullptr);
+            SDL_RenderPresent(sdl);
+        }
+        if (now % kSweepInterval == 0) {
+            images.evict(now);
+            discs.evict(now);
+            texts.evict(now);
+        }
+    }
+
+    const ScreenMapping* mappingFor(bool onScreenCanvas) const {
+        return onScreenCanvas ? &screen : world ? &*world : nullptr;
+    }
+
+    void draw(const DrawItem& item) {
+        const ScreenMapping* m = mappingFor(item.onScreenCanvas);
+        if (!m) return;
+        switch (item.kind) {
+        case DrawItem::Kind::Sprite: drawSprite(*static_cast<const SpriteRenderer*>(item.component), *m); break;
+        case DrawItem::Kind::Particles: drawParticles(*static_cast<const ParticleSystem*>(item.component), *m); break;
+        case DrawItem::Kind::Image: drawImage(*static_cast<const Image*>(item.component), *m); break;
+        case DrawItem::Kind::Text: drawText(*static_cast<const Text*>(item.component), *m); break;
+        case DrawItem::Kind::Button: break;
+        }
+    }
+
+    std::optional<SDL_Rect> maskRect(const SpriteMask* m) const {
+        if (!m || !m->sprite) return std::nullopt;
+        const Canvas* canvas = Canvas::of(m->object());
+        const ScreenMapping* mapping = mappingFor(canvas && canvas->mode == Canvas::Mode::ScreenSpace);
+        if (!mapping) return std::nullopt;
+        const Sprite& s = *m->sprite;
+        const Vec2 min{-s.pivot.x * s.size.x, -s.pivot.y * s.size.y};
+        return boundingRect(screenQuad(m->object(), min, min + s.size, *mapping), height);
+    }
+
+    // Runs `draw` under the clipping a mask interaction asks for.
+    template <class Draw>
+    void masked(SpriteRenderer::MaskInteraction interaction, Draw&& draw) {
+        using Interaction = SpriteRenderer::MaskInteraction;
+        if (interaction == Interaction::None || (interaction == Interaction::VisibleOutsideMask && !mask)) {
+            draw();
+            return;
+        }
+        if (!mask) return;  // only visible inside a mask that is not there
+        const SDL_Rect& r = *mask;
+        if (interaction == Interaction::VisibleInsideMask) {
+            SDL_RenderSetClipRect(sdl, &r);
+            draw();
+        } else {
+            const SDL_Rect bands[] = {{0, 0, width, r.y},
+                                      {0, r.y + r.h, width, height - r.y - r.h},
+                                      {0, r.y, r.x, r.h},
+                                      {r.x + r.w, r.y, width - r.x - r.w, r.h}};
+            for (const SDL_Rect& band : bands) {
+                if (band.w <= 0 || band.h <= 0) continue;
+                SDL_RenderSetClipRect(sdl, &band);
+                draw();
+            }
+        }
+        SDL_RenderSetClipRect(sdl, nullptr);
+    }
+
+    // The texture of a sprite drawn at `pixels`; null for a plain rectangle or when it cannot be loaded.
+    SDL_Texture* textureFor(const Sprite& sprite, Vec2 pixels) {
+        if (!sprite.image.empty()) return images.get(sprite.image, pixels, now);
+        if (sprite.shape == Sprite::Shape::Circle) return discs.get(std::max(pixels.x, pixels.y), now);
+        return nullptr;
+    }
+
+    static bool isPlainRect(const Sprite* sprite) {
+        return !sprite || (sprite->image.empty() && sprite->shape == Sprite::Shape::Rect);
+    }
+
+    // Draws a sprite's picture (or a plain rectangle without one) into a quad.
+    void paint(const Sprite* sprite, const Quad& quad, Color color, bool flipX, bool flipY) {
+        SDL_Texture* texture = nullptr;
+        if (!isPlainRect(sprite)) {
+            texture = textureFor(*sprite, {distance(quad[0], quad[1]), distance(quad[0], quad[3])});
+            if (!texture) return;
+        }
+        painter.add(quad, color, flipX, flipY);
+        painter.flush(texture);
+    }
+
+    void drawSprite(const SpriteRenderer& r, const ScreenMapping& m) {
+        if (!r.sprite) return;
+        const Sprite& s = *r.sprite;
+        const Vec2 min{-s.pivot.x * s.size.x, -s.pivot.y * s.size.y};
+        const Quad quad = screenQuad(r.object(), min, min + s.size, m);
+        masked(r.maskInteraction, [&] { paint(&s, quad, r.color(), r.flipX, r.flipY); });
+    }
+
+    void drawParticles(const ParticleSystem& system, const ScreenMapping& m) {
+        const auto& particles = system.particles();
+        if (particles.empty()) return;
+        const Sprite* sprite = system.sprite.get();
+        const float aspect = sprite && sprite->size.y > 0 ? sprite->size.x / sprite->size.y : 1;
+        float largest = 0;
+        for (const Particle& p : particles) largest = std::max(largest, p.size);
+        const float pixels = largest * m.pixelsPerUnit;
+        SDL_Texture* texture = nullptr;
+        if (!sprite) {
+            texture = discs.get(pixels, now);
+        } else if (!isPlainRect(sprite)) {
+            texture = textureFor(*sprite, {pixels * aspect, pixels});
+            if (!texture) return;
+        }
+        for (const Particle& p : particles) {
+            const Vec2 half{p.size * aspect / 2, p.size / 2};
+            const float radians = p.rotation * kDegToRad;
+            const float c = std::cos(radians), s = std::sin(radians);
+            const auto corner = [&](float x, float y) {
+                return m.toPixels({p.position.x + x * c - y * s, p.position.y + x * s + y * c});
+            };
+            painter.add({corner(-half.x, -half.y), corner(half.x, -half.y), corner(half.x, half.y),
+                         corner(-half.x, half.y)},
+                        p.color);
+        }
+        painter.flush(texture);
+    }
+
+    void drawImage(const Image& image, const ScreenMapping& m) {
+        const GameObject& o = image.object();
+        Vec2 min = o.rectMin(), size = o.rectSize();
+        const Sprite* sprite = image.sprite.get();
+        if (image.preserveAspect && sprite && sprite->size.x > 0 && sprite->size.y > 0 && size.y > 0) {
+            const float aspect = sprite->size.x / sprite->size.y;
+            const bool wider = size.x / size.y > aspect;
+            const Vec2 fitted = wider ? Vec2{size.y * aspect, size.y} : Vec2{size.x, size.x / aspect};
+            min += (size - fitted) * 0.5f;
+            size = fitted;
+        }
+        paint(sprite, screenQuad(o, min, min + size, m), multiply(image.color(), pressedTintOf(o)), false, false);
+    }
+
+    void drawText(const Text& text, const ScreenMapping& m) {
+        const TextLayout& layout = text.layout();
+        const GameObject& o = text.object();
+        // Window pixels per canvas unit: the font is rasterized at the size it appears.
+        const float unitPixels = std::abs(o.lossyScale().y) * m.pixelsPerUnit;
+        const int pixels = static_cast<int>(std::lround(layout.fontSize * unitPixels));
+        if (layout.lines.empty() || pixels < 1) return;
+        const Color color = multiply(text.color(), pressedTintOf(o));
+        const Vec2 min = o.rectMin(), size = o.rectSize();
+        const int column = static_cast<int>(text.align) % 3, row = static_cast<int>(text.align) / 3;
+        const float boxTop = min.y + size.y;
+        float top = row == 0 ? boxTop : row == 1 ? boxTop - (size.y - layout.height()) / 2 : min.y + layout.height();
+        const bool upright = std::fmod(std::abs(o.rotation()), 360.0f) < 1e-3f;
+        for (const TextLayout::Line& line : layout.lines) {
+            if (const CachedTexture* t = texts.get(line.text, pixels, text.bold, now)) {
+                const float w = static_cast<float>(t->width) / unitPixels;
+                const float h = static_cast<float>(t->height) / unitPixels;
+                const float x = column == 0 ? min.x : column == 1 ? min.x + (size.x - w) / 2 : min.x + size.x - w;
+                const float y = top - (layout.lineHeight + h) / 2;  // centred in the line's box
+                Quad quad = screenQuad(o, {x, y}, {x + w, y + h}, m);
+                if (upright) snapToPixels(quad);
+                painter.add(quad, color);
+                painter.flush(t->texture);
+            }
+            top -= layout.lineHeight;
+        }
+    }
+
+    // Moves an upright quad so its top-left corner sits on a pixel corner: texels map one to one, crisp.
+    static void snapToPixels(Quad& quad) {
+        const Vec2 topLeft = quad[3];
+        const Vec2 shift{std::round(topLeft.x) - topLeft.x, std::round(topLeft.y) - topLeft.y};
+        for (Vec2& p : quad) p += shift;
+    }
+
+    bool saveScreenshot(const std::string& path) {
+        if (!drawn) {
+            debuglog::write("screenshot " + path + ": no frame has been drawn yet");
+            return false;
+        }
+        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        bool ok = shot != nullptr;
+        if (ok) {
+            SDL_SetRenderTarget(sdl, frame);
+            ok = SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+            SDL_SetRenderTarget(sdl, nullptr);
+        }
+        ok = ok && IMG_SavePNG(shot, path.c_str()) == 0;
+        if (!ok) debuglog::write("screenshot " + path + ": " + SDL_GetError());
+        SDL_FreeSurface(shot);
+        return ok;
+    }
+
+    Color pixel(int x, int y) {
+        if (!drawn || x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
+        Uint32 value = 0;
+        const SDL_Rect at{x, height - 1 - y, 1, 1};
+        SDL_SetRenderTarget(sdl, frame);
+        SDL_RenderReadPixels(sdl, &at, SDL_PIXELFORMAT_ARGB8888, &value, sizeof value);
+        SDL_SetRenderTarget(sdl, nullptr);
+        const auto channel = [&](int shift) { return static_cast<float>((value >> shift) & 0xFF) / 255.0f; };
+        return {channel(16), channel(8), channel(0), channel(24)};
+    }
+};
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool presentToWindow) {
+    installFontMetrics();
+    impl_ = std::make_unique<Impl>(renderer, presentToWindow);
+}
+
+SdlRenderer::~SdlRenderer() = default;
+
+void SdlRenderer::render(Scene& scene) { impl_->render(scene); }
+
+bool SdlRenderer::saveScreenshot(const std::string& path) { return impl_->saveScreenshot(path); }
+
+Color SdlRenderer::pixel(int x, int y) const { return impl_->pixel(x, y); }
+
+}  // namespace host

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "host/Math.h"
+#include "host/Renderer.h"
+
+struct SDL_Renderer;
+
+namespace host {
+
+// Draws scenes with an SDL renderer (see host/Render.h for the order). Each frame is drawn into a texture
+// of the host's screen size, so that the last frame can be read back at any time for a screenshot; in a
+// window that texture is then copied to the window and presented (with vsync when the renderer has it).
+// Images, shapes and text lines are rasterized at the size they appear and cached, so a steady frame reads
+// no files and makes no new textures; what goes unused for a few seconds is released.
+class SdlRenderer : public Renderer {
+public:
+    // `renderer` is not owned and must outlive this. Installs the real font metrics for text layout;
+    // throws std::runtime_error when no font can be found.
+    SdlRenderer(SDL_Renderer* renderer, bool presentToWindow);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void render(Scene& scene) override;
+    bool saveScreenshot(const std::string& path) override;
+
+    // A pixel of the last frame, origin bottom-left; transparent black outside it or before any frame.
+    Color pixel(int x, int y) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace host

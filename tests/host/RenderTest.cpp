@@ -1,0 +1,304 @@
+#include <SDL2/SDL_image.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "host/Camera.h"
+#include "host/Canvas.h"
+#include "host/Render.h"
+#include "host/headless/HeadlessBackend.h"
+#include "host/sdl/Fonts.h"
+#include "host/sdl/OffscreenRenderer.h"
+#include "support/HostFixture.h"
+
+namespace {
+
+using host::Color;
+using host::GameObject;
+using host::SpriteRenderer;
+using host::Vec2;
+
+constexpr Color kBackground{0, 0, 1, 1};
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kWhite{1, 1, 1, 1};
+
+bool near(Color a, Color b) {
+    return std::abs(a.r - b.r) < 0.02f && std::abs(a.g - b.g) < 0.02f && std::abs(a.b - b.b) < 0.02f;
+}
+
+// Keeps the debug log's lines for the test instead of printing them.
+struct LogCapture {
+    std::vector<std::string> lines;
+    int handle = host::debuglog::listen([this](const std::string& line) { lines.push_back(line); });
+    LogCapture() { host::debuglog::setQuiet(true); }
+    ~LogCapture() {
+        host::debuglog::setQuiet(false);
+        host::debuglog::unlisten(handle);
+    }
+};
+
+// A 540 × 960 screen seen by a camera of orthographic size 5: 96 pixels per world unit, the world origin
+// at pixel (270, 480).
+class RenderTest : public testing_support::HostTest {
+protected:
+    static constexpr Vec2 kCentre{270, 480};
+    static constexpr float kPixelsPerUnit = 96;
+
+    host::OffscreenRenderer renderer{host->screen()};
+
+    void SetUp() override {
+        host::installFontMetrics();
+        load([](host::Scene& s) {
+            GameObject& camera = s.create("Main Camera");
+            camera.setTag("MainCamera");
+            camera.add<host::Camera>().backgroundColor = kBackground;
+        });
+    }
+
+    host::Scene& scene() { return *host->scene(); }
+
+    SpriteRenderer& square(Vec2 at, float size, Color color, int order = 0) {
+        GameObject& o = scene().create("square");
+        o.setPosition({at.x, at.y, 0});
+        auto& r = o.add<SpriteRenderer>();
+        r.sprite = host::makeSprite({.image = {}, .size = {size, size}});
+        r.setColor(color);
+        r.sortingOrder = order;
+        return r;
+    }
+
+    GameObject& canvas(host::Canvas::Mode mode) {
+        GameObject& o = scene().create("canvas");
+        o.add<host::Canvas>(mode);
+        return o;
+    }
+
+    GameObject& uiBox(GameObject& parent, Vec2 size) {
+        GameObject& o = scene().create("box", &parent);
+        o.makeRect().sizeDelta = size;
+        return o;
+    }
+
+    host::Text& label(const std::string& text, Vec2 box, float fontSize) {
+        GameObject& o = uiBox(canvas(host::Canvas::Mode::ScreenSpace), box);
+        auto& t = o.add<host::Text>();
+        t.text = text;
+        t.fontSize = fontSize;
+        return t;
+    }
+
+    Color pixelAtWorld(Vec2 world) {
+        const Vec2 p = kCentre + world * kPixelsPerUnit;
+        return renderer.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+
+    void render() { renderer.render(scene()); }
+
+    // Pixels that differ from the background inside a box of window pixels (origin bottom-left).
+    int inkIn(Vec2 min, Vec2 max) {
+        int ink = 0;
+        for (int y = static_cast<int>(min.y); y < static_cast<int>(max.y); ++y)
+            for (int x = static_cast<int>(min.x); x < static_cast<int>(max.x); ++x)
+                ink += !near(renderer.pixel(x, y), kBackground);
+        return ink;
+    }
+};
+
+TEST_F(RenderTest, SquareInTheMiddleReachesTheSavedScreenshot) {
+    square({0, 0}, 2, kRed);
+    host::HeadlessBackend backend(host->screen(), 1.0f / 60);
+    host::Renderer& offscreen = *backend.offscreenRenderer();
+    {
+        LogCapture log;
+        EXPECT_FALSE(offscreen.saveScreenshot(::testing::TempDir() + "sharkpack-render-none.png"));
+        EXPECT_EQ(log.lines.size(), 1u) << "nothing drawn yet, and it says so";
+    }
+    offscreen.render(scene());
+    const std::string path = ::testing::TempDir() + "sharkpack-render-square.png";
+    ASSERT_TRUE(offscreen.saveScreenshot(path));
+
+    SDL_Surface* shot = IMG_Load(path.c_str());
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(shot);
+    ASSERT_EQ(rgba->w, 540);
+    ASSERT_EQ(rgba->h, 960);
+    const auto at = [&](int x, int yFromTop) {
+        const auto* p = static_cast<const Uint8*>(rgba->pixels) + yFromTop * rgba->pitch + x * 4;
+        return Color{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+    };
+    EXPECT_TRUE(near(at(270, 480), kRed));
+    EXPECT_TRUE(near(at(270 + 90, 480 - 90), kRed)) << "the square spans 2 units = 192 pixels";
+    for (auto [x, y] : {std::pair{0, 0}, {539, 0}, {0, 959}, {539, 959}, {270 + 100, 480}})
+        EXPECT_TRUE(near(at(x, y), kBackground)) << x << "," << y;
+    SDL_FreeSurface(rgba);
+}
+
+TEST_F(RenderTest, ScreenshotIntoAMissingFolderFailsAndSaysWhy) {
+    square({0, 0}, 2, kRed);
+    render();
+    LogCapture log;
+    EXPECT_FALSE(renderer.saveScreenshot("/nonexistent-folder/shot.png"));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("/nonexistent-folder/shot.png"), std::string::npos);
+}
+
+TEST_F(RenderTest, DrawOrderFollowsSortingOrderThenTreeOrder) {
+    struct Case {
+        int redOrder, greenOrder;
+        Color expected;
+    };
+    for (const Case& c : {Case{1, 0, kRed}, Case{0, 1, kGreen}, Case{0, 0, kGreen}, Case{-5, -6, kRed}}) {
+        SpriteRenderer& red = square({0, 0}, 2, kRed, c.redOrder);
+        SpriteRenderer& green = square({0.5f, 0}, 2, kGreen, c.greenOrder);  // created later: on top when tied
+        render();
+        EXPECT_TRUE(near(pixelAtWorld({0.25f, 0}), c.expected)) << c.redOrder << " vs " << c.greenOrder;
+        EXPECT_TRUE(near(pixelAtWorld({-0.9f, 0}), kRed));
+        red.object().destroy();
+        green.object().destroy();
+        frames(1);
+    }
+}
+
+TEST_F(RenderTest, ScreenCanvasDrawsOverEverySpriteAndWorldCanvasSortsWithThem) {
+    square({0, 0}, 2, kRed, 100);
+    GameObject& world = canvas(host::Canvas::Mode::WorldSpace);
+    world.get<host::Canvas>()->sortingOrder = 50;
+    uiBox(world, {1, 1}).add<host::Image>().setColor(kGreen);  // over the red sprite? no: 50 < 100
+    GameObject& screen = canvas(host::Canvas::Mode::ScreenSpace);
+    GameObject& corner = uiBox(screen, {100, 100});  // reference pixels: 50 window pixels at 540 wide
+    corner.add<host::Image>().setColor(kWhite);
+    render();
+    EXPECT_TRUE(near(pixelAtWorld({0, 0}), kWhite));
+    EXPECT_TRUE(near(pixelAtWorld({0.4f, 0}), kRed)) << "the world canvas sorts under the order-100 sprite";
+    world.get<host::Canvas>()->sortingOrder = 200;
+    render();
+    EXPECT_TRUE(near(pixelAtWorld({0.4f, 0}), kGreen));
+    EXPECT_TRUE(near(pixelAtWorld({0.8f, 0}), kRed));
+}
+
+TEST_F(RenderTest, MaskClipsInsideOrOutside) {
+    GameObject& mask = scene().create("mask");
+    mask.add<host::SpriteMask>().sprite = host::makeSprite({.image = {}, .size = {2, 2}});
+    SpriteRenderer& big = square({0, 0}, 6, kRed);
+    struct Case {
+        SpriteRenderer::MaskInteraction interaction;
+        Color centre, outside;
+    };
+    using I = SpriteRenderer::MaskInteraction;
+    for (const Case& c : {Case{I::None, kRed, kRed}, Case{I::VisibleInsideMask, kRed, kBackground},
+                          Case{I::VisibleOutsideMask, kBackground, kRed}}) {
+        big.maskInteraction = c.interaction;
+        render();
+        EXPECT_TRUE(near(pixelAtWorld({0.9f, -0.9f}), c.centre)) << static_cast<int>(c.interaction);
+        for (Vec2 p : {Vec2{1.2f, 0}, Vec2{-1.2f, 0}, Vec2{0, 1.2f}, Vec2{0, -1.2f}, Vec2{2, 2}})
+            EXPECT_TRUE(near(pixelAtWorld(p), c.outside)) << static_cast<int>(c.interaction) << " at " << p.x << ","
+                                                          << p.y;
+    }
+    mask.setActive(false);
+    big.maskInteraction = I::VisibleInsideMask;
+    render();
+    EXPECT_TRUE(near(pixelAtWorld({0, 0}), kBackground)) << "inside a mask that is not there: hidden";
+}
+
+TEST_F(RenderTest, TextInEveryScriptLeavesInk) {
+    for (const char* text : {"Hello", "你好世界", "こんにちは", "안녕하세요", "Привет"}) {
+        host::Text& t = label(text, {600, 200}, 80);
+        t.setColor(kWhite);
+        render();
+        // The box is 300 × 100 window pixels around the centre (the canvas scales 1080 to 540).
+        EXPECT_GT(inkIn(kCentre - Vec2{150, 50}, kCentre + Vec2{150, 50}), 200) << text;
+        t.object().parent()->destroy();
+        frames(1);
+    }
+}
+
+TEST_F(RenderTest, WorldCanvasTextIsRasterizedAtItsScreenSize) {
+    GameObject& board = canvas(host::Canvas::Mode::WorldSpace);
+    board.makeRect().sizeDelta = {9, 9};
+    auto& t = uiBox(board, {1, 1}).add<host::Text>();
+    t.text = "8";
+    t.fontSize = 0.5f;  // 48 pixels at 96 per unit
+    render();
+    int top = -1, bottom = -1;
+    for (int y = 380; y < 580; ++y)
+        for (int x = 222; x < 318; ++x)
+            if (!near(renderer.pixel(x, y), kBackground)) {
+                if (bottom < 0) bottom = y;
+                top = y;
+            }
+    ASSERT_GE(bottom, 0);
+    EXPECT_GT(top - bottom, 24) << "a digit is about 0.7 em tall";
+    EXPECT_LT(top - bottom, 48);
+}
+
+// --- Layout: pure measurement, no drawing. ---
+
+class TextLayoutTest : public RenderTest {};
+
+TEST_F(TextLayoutTest, PreferredWidthGrowsWithTextAndFontSize) {
+    host::Text& t = label("a", {1000, 100}, 40);
+    float previous = 0;
+    for (const char* text : {"a", "aaaa", "aaaa aaaa", "aaaa aaaa aaaa aaaa"}) {
+        t.text = text;
+        EXPECT_GT(t.preferredWidth(), previous) << text;
+        previous = t.preferredWidth();
+    }
+    t.fontSize = 80;
+    EXPECT_NEAR(t.preferredWidth(), 2 * previous, previous * 0.01f);
+    t.text = "aaaa";
+    const float fourAs = t.preferredWidth();
+    t.text = "aa\naaaa\na";
+    EXPECT_FLOAT_EQ(t.preferredWidth(), fourAs) << "the widest line counts";
+}
+
+TEST_F(TextLayoutTest, WrapsOnSpacesAndBetweenCjkCharacters) {
+    struct Case {
+        const char* text;
+        int minLines;
+    };
+    for (const Case& c : {Case{"one two three four five six seven eight", 3},
+                          Case{"这是一个很长的中文句子没有空格", 2},
+                          // seven characters fit a line; the full stop must not start the next one
+                          Case{"これは長い日本。語の文です", 2}}) {
+        host::Text& t = label(c.text, {300, 1000}, 40);
+        const host::TextLayout& layout = t.layout();
+        EXPECT_GE(static_cast<int>(layout.lines.size()), c.minLines) << c.text;
+        std::string joined;
+        for (const auto& line : layout.lines) {
+            EXPECT_LE(line.width, 300.5f) << line.text;
+            EXPECT_FALSE(line.text.starts_with(" ") || line.text.ends_with(" ")) << line.text;
+            EXPECT_FALSE(line.text.starts_with("。")) << "no line starts with closing punctuation";
+            joined += line.text;
+        }
+        std::string expected = c.text;
+        std::erase(expected, ' ');
+        std::erase(joined, ' ');
+        EXPECT_EQ(joined, expected) << "nothing is lost but the spaces at breaks";
+        t.object().parent()->destroy();
+    }
+}
+
+TEST_F(TextLayoutTest, AutoSizeShrinksToFitButNeverGrows) {
+    host::Text& t = label("A rather long caption that cannot fit one line at this size", {400, 120}, 60);
+    t.autoSize = true;
+    t.minSize = 10;
+    const host::TextLayout& shrunk = t.layout();
+    EXPECT_LT(shrunk.fontSize, 60);
+    EXPECT_GE(shrunk.fontSize, 10);
+    EXPECT_LE(shrunk.width(), 400.5f);
+    EXPECT_LE(shrunk.height(), 120.5f);
+    const host::TextLayout bigger = host::MeasuredText(t.text, false).wrap(shrunk.fontSize * 1.05f, 400);
+    EXPECT_TRUE(bigger.width() > 400 || bigger.height() > 120) << "close to the largest size that fits";
+
+    t.text = "Hi";
+    EXPECT_FLOAT_EQ(t.layout().fontSize, 60) << "short text keeps its size";
+    t.maxSize = 30;
+    EXPECT_FLOAT_EQ(t.layout().fontSize, 30);
+    t.text = std::string(400, 'x');
+    EXPECT_FLOAT_EQ(t.layout().fontSize, 10) << "never below minSize";
+}
+
+}  // namespace
