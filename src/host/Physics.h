@@ -1,17 +1,164 @@
 #pragma once
 
+#include <memory>
+
+#include "host/Component.h"
+#include "host/Math.h"
+
 namespace host {
 
 class Scene;
+class GameObject;
+class Rigidbody2D;
+struct PhysicsBody;
 
-// Placeholder until the Box2D world lands.
+// The scene's 2D physics: one body per object that has a Rigidbody2D or a
+// collider, stepped by the host once per fixed step after FixedUpdate.
+// Contacts found during a step reach the behaviours right after it.
 class PhysicsWorld {
 public:
-    explicit PhysicsWorld(Scene&) {}
-    void step(float) {}
+    static constexpr int kLayerCount = 32;
+
+    explicit PhysicsWorld(Scene& scene);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    Vec2 gravity() const;
+    void setGravity(Vec2 gravity);  // zero unless set
+
+    // Which object layers meet; every pair does unless told otherwise. Layers
+    // outside 0..31 have no row in the matrix and meet everything.
+    void setLayersCollide(int a, int b, bool collide);
+    bool layersCollide(int a, int b) const;
+
+    void step(float dt);
+
+    struct Impl;  // Box2D's side, known to Physics.cpp only
+
+private:
+    friend class Rigidbody2D;
+    friend class Collider2D;
+    std::unique_ptr<Impl> impl_;
 };
 
-struct Collision2D {};
-class Collider2D {};
+// World-space axis-aligned box.
+struct Bounds2D {
+    Vec2 min, max;
+
+    Vec2 center() const { return (min + max) * 0.5f; }
+    Vec2 size() const { return max - min; }
+};
+
+// A shape that collides (or, as a trigger, only reports overlaps). On an
+// object without a Rigidbody2D it is a static collider. Shapes follow the
+// object's lossy scale.
+class Collider2D : public Component {
+public:
+    bool isTrigger() const { return trigger_; }
+    void setTrigger(bool trigger);
+    float friction() const { return friction_; }
+    void setFriction(float friction);  // mixed with the other's as sqrt(a * b)
+    float restitution() const { return restitution_; }
+    void setRestitution(float restitution);  // bounciness, mixed as max(a, b)
+    Vec2 offset() const { return offset_; }  // in the object's local units
+    void setOffset(Vec2 offset);
+
+    Bounds2D bounds() const;
+    // The body this collider moves with, if its object has one.
+    Rigidbody2D* attachedRigidbody() const;
+
+protected:
+    enum class Shape { Circle, Box };
+    explicit Collider2D(Shape shape) : shape_(shape) {}
+    // Re-reads the shape's size after a change.
+    void reshape();
+
+private:
+    friend struct PhysicsWorld::Impl;
+    void awake() override;
+    void onDestroy() override;
+
+    Shape shape_;
+    bool trigger_ = false;
+    float friction_ = 0.4f;
+    float restitution_ = 0;
+    Vec2 offset_;
+    PhysicsBody* body_ = nullptr;
+};
+
+class CircleCollider2D : public Collider2D {
+public:
+    CircleCollider2D() : Collider2D(Shape::Circle) {}
+    float radius() const { return radius_; }
+    void setRadius(float radius);  // scaled by the larger of the object's x and y scale
+
+private:
+    float radius_ = 0.5f;
+};
+
+class BoxCollider2D : public Collider2D {
+public:
+    BoxCollider2D() : Collider2D(Shape::Box) {}
+    Vec2 size() const { return size_; }
+    void setSize(Vec2 size);
+
+private:
+    Vec2 size_{1, 1};
+};
+
+// Makes its object move under physics (dynamic), follow its own velocity
+// only (kinematic) or stay put (static). Mass is set, not derived from area.
+class Rigidbody2D : public Component {
+public:
+    enum class BodyType { Dynamic, Kinematic, Static };
+
+    BodyType bodyType() const { return type_; }
+    void setBodyType(BodyType type);
+    Vec2 velocity() const;
+    void setVelocity(Vec2 velocity);
+    float angularVelocity() const;  // degrees per second
+    void setAngularVelocity(float degreesPerSecond);
+    // Acts during the next step only.
+    void addForce(Vec2 force);
+    float gravityScale() const { return gravityScale_; }
+    void setGravityScale(float scale);
+    float mass() const { return mass_; }
+    void setMass(float mass);
+    float linearDamping() const { return linearDamping_; }
+    void setLinearDamping(float damping);
+    bool fixedRotation() const { return fixedRotation_; }
+    void setFixedRotation(bool fixed);
+    // Continuous collision against other moving bodies too, for fast movers.
+    bool isBullet() const { return bullet_; }
+    void setBullet(bool bullet);
+
+private:
+    friend struct PhysicsWorld::Impl;
+    void awake() override;
+    void onDestroy() override;
+
+    BodyType type_ = BodyType::Dynamic;
+    Vec2 velocity_;
+    float angularVelocity_ = 0;
+    Vec2 pendingForce_;
+    float gravityScale_ = 1;
+    float mass_ = 1;
+    float linearDamping_ = 0;
+    bool fixedRotation_ = false;
+    bool bullet_ = false;
+    PhysicsBody* body_ = nullptr;
+};
+
+// What a behaviour learns of a solid contact; "other" is the far side.
+struct Collision2D {
+    GameObject* gameObject = nullptr;   // the other object
+    Collider2D* collider = nullptr;     // the other collider
+    Collider2D* otherCollider = nullptr;  // this object's collider
+    Rigidbody2D* rigidbody = nullptr;   // the other's body, if it has one
+    Vec2 relativeVelocity;              // the other's velocity relative to this one's as they met or parted
+    Vec2 point;                         // first contact point, world (zero on exit)
+    Vec2 normal;                        // points from the other collider toward this one (zero on exit)
+};
 
 }  // namespace host

@@ -1,0 +1,607 @@
+#include "host/Physics.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "host/GameObject.h"
+#include "host/Scene.h"
+
+namespace host {
+
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+// Approach speed above which restitution applies. Box2D's default (1 unit/s)
+// would let slow sharks stick to ropes instead of bouncing off.
+constexpr float kBounceThreshold = 0.01f;
+// Box2D cannot build a box thinner than this.
+constexpr float kMinHalfExtent = b2_linearSlop;
+constexpr float kMinMass = 1e-4f;
+constexpr uint32_t kAllLayers = 0xffffffffu;
+
+b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
+Vec2 fromB2(const b2Vec2& v) { return {v.x, v.y}; }
+
+b2BodyType toB2(Rigidbody2D::BodyType type) {
+    switch (type) {
+        case Rigidbody2D::BodyType::Dynamic: return b2_dynamicBody;
+        case Rigidbody2D::BodyType::Kinematic: return b2_kinematicBody;
+        case Rigidbody2D::BodyType::Static: return b2_staticBody;
+    }
+    return b2_staticBody;
+}
+
+Vec2 scaled(Vec2 v, Vec2 scale) { return {v.x * scale.x, v.y * scale.y}; }
+Vec2 magnitude(Vec2 v) { return {std::abs(v.x), std::abs(v.y)}; }
+Vec2 scaleOf(const GameObject& object) { return object.lossyScale().xy(); }
+
+bool inLayerRange(int layer) { return layer >= 0 && layer < PhysicsWorld::kLayerCount; }
+
+Collider2D& colliderOf(b2Fixture& fixture) {
+    return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);
+}
+
+}  // namespace
+
+// One collider's fixture on its object's body.
+struct FixtureLink {
+    Collider2D* collider;
+    b2Fixture* fixture;
+    bool simulated;  // alive and enabled, as the contact filter last saw it
+};
+
+// The one Box2D body of an object with a Rigidbody2D or colliders.
+struct PhysicsBody {
+    PhysicsWorld::Impl* world = nullptr;
+    b2Body* body = nullptr;
+    GameObject* object = nullptr;
+    Rigidbody2D* rigidbody = nullptr;  // none: a static collider
+    std::vector<FixtureLink> fixtures;
+    size_t index = 0;  // in the world's list
+    // The object's state as last synced, so that moves made by code show.
+    Vec2 position;
+    float rotation = 0;
+    Vec2 scale{1, 1};
+    int layer = 0;
+    bool enabled = true;
+};
+
+struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
+    enum class EventKind { Enter, Exit, Trigger };
+    struct ContactEvent {
+        Collider2D* a;
+        Collider2D* b;
+        EventKind kind;
+        Vec2 point, normal;      // normal from a toward b
+        Vec2 relativeVelocity;  // b's relative to a's
+    };
+
+    Scene* scene;
+    b2World world{b2Vec2(0, 0)};
+    std::array<uint32_t, kLayerCount> layerMasks;
+    // Dense, so that the per-step sync is a straight walk.
+    std::vector<std::unique_ptr<PhysicsBody>> bodies;
+    std::vector<ContactEvent> events;
+    bool stepping = false;
+
+    explicit Impl(Scene& owner) : scene(&owner) {
+        layerMasks.fill(kAllLayers);
+        world.SetContactListener(this);
+        world.SetContactFilter(this);
+        // Tweened ropes and rafts must push resting sharks, which Box2D won't do for sleepers.
+        world.SetAllowSleeping(false);
+    }
+
+    ~Impl() override { carryOverPersistent(); }
+
+    bool layersCollide(int a, int b) const {
+        return !inLayerRange(a) || !inLayerRange(b) || ((layerMasks[a] >> b) & 1u) != 0;
+    }
+
+    // --- Bodies and fixtures ---
+
+    static PhysicsBody* existingBody(const GameObject& object) {
+        for (auto& component : object.components()) {
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(component.get()); rb && rb->body_) return rb->body_;
+            if (auto* collider = dynamic_cast<Collider2D*>(component.get()); collider && collider->body_)
+                return collider->body_;
+        }
+        return nullptr;
+    }
+
+    PhysicsBody& bodyFor(GameObject& object) {
+        if (PhysicsBody* existing = existingBody(object)) return *existing;
+        auto owned = std::make_unique<PhysicsBody>();
+        PhysicsBody& b = *owned;
+        b.world = this;
+        b.object = &object;
+        b.index = bodies.size();
+        b.position = object.position().xy();
+        b.rotation = object.rotation();
+        b.scale = scaleOf(object);
+        b.layer = object.layer();
+        b.enabled = object.activeInHierarchy();
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position = toB2(b.position);
+        def.angle = b.rotation * kDegToRad;
+        def.enabled = b.enabled;
+        b.body = world.CreateBody(&def);
+        bodies.push_back(std::move(owned));
+        return b;
+    }
+
+    void destroyBody(PhysicsBody& b) {
+        for (auto& link : b.fixtures) link.collider->body_ = nullptr;
+        if (b.rigidbody) b.rigidbody->body_ = nullptr;
+        world.DestroyBody(b.body);
+        const size_t index = b.index;
+        if (index + 1 != bodies.size()) {
+            std::swap(bodies[index], bodies.back());
+            bodies[index]->index = index;
+        }
+        bodies.pop_back();
+    }
+
+    void attach(Rigidbody2D& rb) {
+        PhysicsBody& b = bodyFor(rb.object());
+        if (b.rigidbody && b.rigidbody->alive()) return;  // one body per object: a second stays inert
+        if (b.rigidbody) b.rigidbody->body_ = nullptr;
+        b.rigidbody = &rb;
+        rb.body_ = &b;
+        applyRigidbody(b);
+    }
+
+    void attach(Collider2D& collider) {
+        PhysicsBody& b = bodyFor(collider.object());
+        collider.body_ = &b;
+        b.fixtures.push_back({&collider, createFixture(b, collider), isSimulated(collider)});
+        applyMass(b);
+    }
+
+    void detach(Rigidbody2D& rb) {
+        PhysicsBody& b = *rb.body_;
+        if (!b.object->alive() || b.fixtures.empty()) {
+            destroyBody(b);
+            return;
+        }
+        rb.body_ = nullptr;
+        b.rigidbody = nullptr;
+        b.body->SetType(b2_staticBody);
+    }
+
+    void detach(Collider2D& collider) {
+        PhysicsBody& b = *collider.body_;
+        if (!b.object->alive()) {
+            destroyBody(b);
+            return;
+        }
+        auto link = std::find_if(b.fixtures.begin(), b.fixtures.end(),
+                                 [&](const FixtureLink& l) { return l.collider == &collider; });
+        b.body->DestroyFixture(link->fixture);
+        b.fixtures.erase(link);
+        collider.body_ = nullptr;
+        if (b.fixtures.empty() && !b.rigidbody)
+            destroyBody(b);
+        else
+            applyMass(b);
+    }
+
+    void applyRigidbody(PhysicsBody& b) {
+        const Rigidbody2D& rb = *b.rigidbody;
+        b2Body& body = *b.body;
+        body.SetType(toB2(rb.type_));
+        body.SetLinearVelocity(toB2(rb.velocity_));
+        body.SetAngularVelocity(rb.angularVelocity_ * kDegToRad);
+        body.SetGravityScale(rb.gravityScale_);
+        body.SetLinearDamping(rb.linearDamping_);
+        body.SetFixedRotation(rb.fixedRotation_);
+        body.SetBullet(rb.bullet_);
+        applyMass(b);
+    }
+
+    // Box2D derives mass from area; ours is set per body, so keep the shape's
+    // distribution and rescale it to the chosen mass.
+    static void applyMass(PhysicsBody& b) {
+        if (!b.rigidbody || b.body->GetType() != b2_dynamicBody) return;
+        b.body->ResetMassData();
+        b2MassData data;
+        b.body->GetMassData(&data);
+        const float target = std::max(b.rigidbody->mass_, kMinMass);
+        if (data.mass > 0) data.I *= target / data.mass;
+        data.mass = target;
+        b.body->SetMassData(&data);
+    }
+
+    static bool isSimulated(const Collider2D& collider) { return collider.alive() && collider.enabled(); }
+
+    static Vec2 scaledCenter(const Collider2D& c, Vec2 scale) { return scaled(c.offset_, scale); }
+    static float scaledRadius(const CircleCollider2D& c, Vec2 scale) {
+        const Vec2 s = magnitude(scale);
+        return std::abs(c.radius()) * std::max(s.x, s.y);
+    }
+    static Vec2 scaledHalfSize(const BoxCollider2D& c, Vec2 scale) {
+        return scaled(magnitude(c.size()), magnitude(scale)) * 0.5f;
+    }
+
+    static void fillShape(b2Shape& shape, const Collider2D& c, Vec2 scale) {
+        const Vec2 center = scaledCenter(c, scale);
+        if (c.shape_ == Collider2D::Shape::Circle) {
+            auto& circle = static_cast<b2CircleShape&>(shape);
+            circle.m_p = toB2(center);
+            circle.m_radius = scaledRadius(static_cast<const CircleCollider2D&>(c), scale);
+            return;
+        }
+        const Vec2 half = scaledHalfSize(static_cast<const BoxCollider2D&>(c), scale);
+        static_cast<b2PolygonShape&>(shape).SetAsBox(std::max(half.x, kMinHalfExtent),
+                                                     std::max(half.y, kMinHalfExtent), toB2(center), 0);
+    }
+
+    static b2Fixture* createFixture(PhysicsBody& b, const Collider2D& c) {
+        b2CircleShape circle;
+        b2PolygonShape box;
+        b2Shape& shape = c.shape_ == Collider2D::Shape::Circle ? static_cast<b2Shape&>(circle) : box;
+        fillShape(shape, c, b.scale);
+        b2FixtureDef def;
+        def.shape = &shape;
+        def.friction = c.friction_;
+        def.restitution = c.restitution_;
+        def.restitutionThreshold = kBounceThreshold;
+        def.density = 1;
+        def.isSensor = c.trigger_;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+        return b.body->CreateFixture(&def);
+    }
+
+    static FixtureLink& linkOf(const Collider2D& c) {
+        auto& fixtures = c.body_->fixtures;
+        return *std::find_if(fixtures.begin(), fixtures.end(), [&](const FixtureLink& l) { return l.collider == &c; });
+    }
+
+    // Shapes are edited in place so that touching contacts live on (no
+    // spurious exit and re-enter when a collider grows or moves).
+    static void reshape(PhysicsBody& b) {
+        for (auto& link : b.fixtures) fillShape(*link.fixture->GetShape(), *link.collider, b.scale);
+        b.body->SetTransform(b.body->GetPosition(), b.body->GetAngle());  // refreshes the broad-phase boxes
+        applyMass(b);
+    }
+
+    // Touching contacts keep the friction and restitution they were made with.
+    static void refreshContacts(b2Fixture& fixture) {
+        for (b2ContactEdge* edge = fixture.GetBody()->GetContactList(); edge; edge = edge->next) {
+            b2Contact& contact = *edge->contact;
+            if (contact.GetFixtureA() != &fixture && contact.GetFixtureB() != &fixture) continue;
+            contact.ResetFriction();
+            contact.ResetRestitution();
+        }
+    }
+
+    void refilterAll() {
+        for (auto& b : bodies)
+            for (auto& link : b->fixtures) link.fixture->Refilter();
+    }
+
+    // --- Stepping ---
+
+    // Brings each body in line with its object: activity, rigidbody removal,
+    // scale, layer, collider switches, and moves made by code.
+    static void syncIn(PhysicsBody& b) {
+        const GameObject& object = *b.object;
+        const bool active = object.activeInHierarchy();
+        if (active != b.enabled) {
+            b.enabled = active;
+            b.body->SetEnabled(active);
+        }
+        if (!active) return;
+        if (b.rigidbody && !b.rigidbody->alive()) b.body->SetType(b2_staticBody);  // released at frame end
+
+        if (const Vec2 scale = scaleOf(object); scale != b.scale) {
+            b.scale = scale;
+            reshape(b);
+        }
+        const bool relayered = object.layer() != b.layer;
+        b.layer = object.layer();
+        for (auto& link : b.fixtures) {
+            const bool simulated = isSimulated(*link.collider);
+            if (!relayered && simulated == link.simulated) continue;
+            link.simulated = simulated;
+            link.fixture->Refilter();
+        }
+
+        const Vec2 position = object.position().xy();
+        const float rotation = object.rotation();
+        if (position != b.position || rotation != b.rotation) {
+            b.position = position;
+            b.rotation = rotation;
+            b.body->SetTransform(toB2(position), rotation * kDegToRad);
+        }
+    }
+
+    // Moving bodies write their pose back to their objects.
+    static void syncOut(PhysicsBody& b) {
+        if (!b.enabled || b.body->GetType() == b2_staticBody) return;
+        GameObject& object = *b.object;
+        const b2Vec2& p = b.body->GetPosition();
+        const float rotation = b.body->GetAngle() * kRadToDeg;
+        object.setPosition({p.x, p.y, object.position().z});
+        object.setRotation(rotation);
+        if (!object.parent()) {
+            b.position = {p.x, p.y};
+            b.rotation = rotation;
+            return;
+        }
+        // Under a parent the round trip through local space may round; remember what reads back.
+        b.position = object.position().xy();
+        b.rotation = object.rotation();
+    }
+
+    void step(float dt) {
+        for (auto& b : bodies) syncIn(*b);
+        stepping = true;
+        world.Step(dt, kVelocityIterations, kPositionIterations);
+        stepping = false;
+        for (auto& b : bodies) syncOut(*b);
+        deliverEvents();
+    }
+
+    // --- Contacts ---
+
+    bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override {
+        const Collider2D& a = colliderOf(*fixtureA);
+        const Collider2D& b = colliderOf(*fixtureB);
+        return isSimulated(a) && isSimulated(b) && layersCollide(a.object().layer(), b.object().layer());
+    }
+
+    // Box2D also ends contacts when bodies are removed or disabled between
+    // steps; only what happens during a step is reported.
+    void BeginContact(b2Contact* contact) override {
+        if (!stepping) return;
+        const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+        ContactEvent& e = record(*contact, trigger ? EventKind::Trigger : EventKind::Enter);
+        if (trigger) return;
+        b2WorldManifold manifold;
+        contact->GetWorldManifold(&manifold);
+        e.normal = fromB2(manifold.normal);
+        if (contact->GetManifold()->pointCount > 0) e.point = fromB2(manifold.points[0]);
+    }
+
+    void EndContact(b2Contact* contact) override {
+        if (!stepping || contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) return;
+        record(*contact, EventKind::Exit);
+    }
+
+    ContactEvent& record(b2Contact& contact, EventKind kind) {
+        b2Fixture& a = *contact.GetFixtureA();
+        b2Fixture& b = *contact.GetFixtureB();
+        const Vec2 relative = fromB2(b.GetBody()->GetLinearVelocity() - a.GetBody()->GetLinearVelocity());
+        events.push_back({&colliderOf(a), &colliderOf(b), kind, {}, {}, relative});
+        return events.back();
+    }
+
+    // After the step, where behaviours may destroy, create and move freely.
+    void deliverEvents() {
+        for (const ContactEvent& e : events) {
+            deliver(*e.a, *e.b, e, 1);
+            deliver(*e.b, *e.a, e, -1);
+        }
+        events.clear();
+    }
+
+    // `side` is 1 for the event's first collider, -1 for its second.
+    static void deliver(Collider2D& self, Collider2D& other, const ContactEvent& e, float side) {
+        GameObject& object = self.object();
+        Collision2D collision;
+        collision.gameObject = &other.object();
+        collision.collider = &other;
+        collision.otherCollider = &self;
+        collision.rigidbody = other.attachedRigidbody();
+        collision.relativeVelocity = e.relativeVelocity * side;
+        collision.point = e.point;
+        collision.normal = e.normal * -side;
+        const auto& components = object.components();
+        const size_t count = components.size();  // behaviours added by a callback wait for the next contact
+        for (size_t i = 0; i < count; ++i) {
+            // Dead once it or its object is destroyed, perhaps by an earlier callback.
+            auto* behaviour = dynamic_cast<Behaviour*>(components[i].get());
+            if (!behaviour || !behaviour->alive()) continue;
+            switch (e.kind) {
+                case EventKind::Enter: behaviour->OnCollisionEnter2D(collision); break;
+                case EventKind::Exit: behaviour->OnCollisionExit2D(collision); break;
+                case EventKind::Trigger: behaviour->OnTriggerEnter2D(other); break;
+            }
+        }
+    }
+
+    // --- Scene hand-over ---
+
+    // Objects kept across a scene load live in the next scene by now: their
+    // bodies move to its world, keeping their velocities.
+    void carryOverPersistent() {
+        auto remaining = std::move(bodies);
+        bodies.clear();
+        for (auto& b : remaining) {
+            std::vector<Collider2D*> colliders;
+            for (auto& link : b->fixtures) {
+                link.collider->body_ = nullptr;
+                if (link.collider->alive()) colliders.push_back(link.collider);
+            }
+            Rigidbody2D* rb = b->rigidbody && b->rigidbody->alive() ? b->rigidbody : nullptr;
+            if (b->rigidbody) b->rigidbody->body_ = nullptr;
+            if (rb) {
+                rb->velocity_ = fromB2(b->body->GetLinearVelocity());
+                rb->angularVelocity_ = b->body->GetAngularVelocity() * kRadToDeg;
+            }
+            Scene& next = b->object->scene();
+            if (&next == scene || !b->object->alive()) continue;
+            Impl& target = *next.physics().impl_;
+            if (rb) target.attach(*rb);
+            for (auto* collider : colliders) target.attach(*collider);
+        }
+    }
+};
+
+// --- PhysicsWorld ---
+
+PhysicsWorld::PhysicsWorld(Scene& scene) : impl_(std::make_unique<Impl>(scene)) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+Vec2 PhysicsWorld::gravity() const { return fromB2(impl_->world.GetGravity()); }
+
+void PhysicsWorld::setGravity(Vec2 gravity) { impl_->world.SetGravity(toB2(gravity)); }
+
+void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
+    if (!inLayerRange(a) || !inLayerRange(b))
+        throw std::out_of_range("physics layers are 0.." + std::to_string(kLayerCount - 1));
+    auto set = [collide](uint32_t& mask, int bit) { mask = collide ? mask | (1u << bit) : mask & ~(1u << bit); };
+    set(impl_->layerMasks[a], b);
+    set(impl_->layerMasks[b], a);
+    impl_->refilterAll();
+}
+
+bool PhysicsWorld::layersCollide(int a, int b) const { return impl_->layersCollide(a, b); }
+
+void PhysicsWorld::step(float dt) { impl_->step(dt); }
+
+// --- Collider2D ---
+
+void Collider2D::awake() { scene().physics().impl_->attach(*this); }
+
+void Collider2D::onDestroy() {
+    if (body_) body_->world->detach(*this);
+}
+
+void Collider2D::setTrigger(bool trigger) {
+    trigger_ = trigger;
+    if (body_) PhysicsWorld::Impl::linkOf(*this).fixture->SetSensor(trigger);
+}
+
+void Collider2D::setFriction(float friction) {
+    friction_ = friction;
+    if (!body_) return;
+    b2Fixture& fixture = *PhysicsWorld::Impl::linkOf(*this).fixture;
+    fixture.SetFriction(friction);
+    PhysicsWorld::Impl::refreshContacts(fixture);
+}
+
+void Collider2D::setRestitution(float restitution) {
+    restitution_ = restitution;
+    if (!body_) return;
+    b2Fixture& fixture = *PhysicsWorld::Impl::linkOf(*this).fixture;
+    fixture.SetRestitution(restitution);
+    PhysicsWorld::Impl::refreshContacts(fixture);
+}
+
+void Collider2D::setOffset(Vec2 offset) {
+    offset_ = offset;
+    reshape();
+}
+
+void Collider2D::reshape() {
+    if (body_) PhysicsWorld::Impl::reshape(*body_);
+}
+
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    Rigidbody2D* rb = body_ ? body_->rigidbody : nullptr;
+    return rb && rb->alive() ? rb : nullptr;
+}
+
+Bounds2D Collider2D::bounds() const {
+    using Impl = PhysicsWorld::Impl;
+    const GameObject& o = object();
+    const Vec2 scale = scaleOf(o);
+    const float rotation = o.rotation();
+    const Vec2 center = o.position().xy() + rotate(Impl::scaledCenter(*this, scale), rotation);
+    Vec2 extent;
+    if (shape_ == Shape::Circle) {
+        const float r = Impl::scaledRadius(static_cast<const CircleCollider2D&>(*this), scale);
+        extent = {r, r};
+    } else {
+        const Vec2 half = Impl::scaledHalfSize(static_cast<const BoxCollider2D&>(*this), scale);
+        const float c = std::abs(std::cos(rotation * kDegToRad)), s = std::abs(std::sin(rotation * kDegToRad));
+        extent = {c * half.x + s * half.y, s * half.x + c * half.y};
+    }
+    return {center - extent, center + extent};
+}
+
+void CircleCollider2D::setRadius(float radius) {
+    radius_ = radius;
+    reshape();
+}
+
+void BoxCollider2D::setSize(Vec2 size) {
+    size_ = size;
+    reshape();
+}
+
+// --- Rigidbody2D ---
+
+void Rigidbody2D::awake() { scene().physics().impl_->attach(*this); }
+
+void Rigidbody2D::onDestroy() {
+    if (body_) body_->world->detach(*this);
+}
+
+void Rigidbody2D::setBodyType(BodyType type) {
+    type_ = type;
+    if (!body_) return;
+    body_->body->SetType(toB2(type));
+    PhysicsWorld::Impl::applyMass(*body_);
+}
+
+Vec2 Rigidbody2D::velocity() const { return body_ ? fromB2(body_->body->GetLinearVelocity()) : velocity_; }
+
+void Rigidbody2D::setVelocity(Vec2 velocity) {
+    velocity_ = velocity;
+    if (body_) body_->body->SetLinearVelocity(toB2(velocity));
+}
+
+float Rigidbody2D::angularVelocity() const {
+    return body_ ? body_->body->GetAngularVelocity() * kRadToDeg : angularVelocity_;
+}
+
+void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
+    angularVelocity_ = degreesPerSecond;
+    if (body_) body_->body->SetAngularVelocity(degreesPerSecond * kDegToRad);
+}
+
+void Rigidbody2D::addForce(Vec2 force) {
+    if (body_) body_->body->ApplyForceToCenter(toB2(force), true);
+}
+
+void Rigidbody2D::setGravityScale(float scale) {
+    gravityScale_ = scale;
+    if (body_) body_->body->SetGravityScale(scale);
+}
+
+void Rigidbody2D::setMass(float mass) {
+    mass_ = mass;
+    if (body_) PhysicsWorld::Impl::applyMass(*body_);
+}
+
+void Rigidbody2D::setLinearDamping(float damping) {
+    linearDamping_ = damping;
+    if (body_) body_->body->SetLinearDamping(damping);
+}
+
+void Rigidbody2D::setFixedRotation(bool fixed) {
+    fixedRotation_ = fixed;
+    if (!body_) return;
+    body_->body->SetFixedRotation(fixed);  // resets the mass to Box2D's own
+    PhysicsWorld::Impl::applyMass(*body_);
+}
+
+void Rigidbody2D::setBullet(bool bullet) {
+    bullet_ = bullet;
+    if (body_) body_->body->SetBullet(bullet);
+}
+
+}  // namespace host
