@@ -95,7 +95,9 @@ TEST(Executable, OpensAWindowUnderAVirtualDisplayAndClosesCleanly) {
     testing_support::TempDir dir;
     const auto shot = dir / "window.png";
     const GameRun run = runGame("--seconds 1 --data-dir '" + dir.str() + "' --screenshot '" + shot.string() + "'",
-                            "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 720x1280x24' ");
+                            // The X and GL libraries keep a few allocations to process exit, which the
+                            // leak checker of sanitizer builds would report; headless runs keep the check.
+                            "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 720x1280x24' ");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(readFile(shot).substr(1, 3), "PNG");
 }

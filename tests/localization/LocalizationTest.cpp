@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,11 +32,15 @@ constexpr int kLastKey = static_cast<int>(LzKey::ThemeUnlockedMessage);
 const LzKey kThemeKeys[] = {LzKey::UnlockThemeTitle, LzKey::UnlockThemeMessage, LzKey::Ok, LzKey::ThemeUnlockedTitle,
                             LzKey::ThemeUnlockedMessage};
 
+// Every "{digits}" in the text.
 std::set<std::string> placeholders(const std::string& text) {
-    static const std::regex placeholder(R"(\{\d+\})");
     std::set<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it) {
-        found.insert(it->str());
+    for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        const size_t close = text.find('}', open);
+        if (close == std::string::npos) break;
+        const std::string inner = text.substr(open + 1, close - open - 1);
+        if (!inner.empty() && inner.find_first_not_of("0123456789") == std::string::npos)
+            found.insert(text.substr(open, close - open + 1));
     }
     return found;
 }

@@ -3,6 +3,7 @@
 #include "localization/LocalizationManager.h"
 #include "persistence/GameManager.h"
 #include "persistence/SavedData.h"
+#include "themes/ThemeManager.h"
 
 namespace testing_support {
 
@@ -11,6 +12,7 @@ inline void resetSession() {
     sharkpack::GameManager::resetInstance();
     sharkpack::LocalizationManager::resetInstance();
     sharkpack::SavedData::resetInstance();
+    sharkpack::ThemeManager::resetInstance();
 }
 
 }  // namespace testing_support
