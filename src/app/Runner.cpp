@@ -63,10 +63,7 @@ private:
         case K::FocusGained: h.setFocus(true); break;
         case K::Pause: h.setPaused(true); break;
         case K::Resume: h.setPaused(false); break;
-        case K::Quit:
-            h.setFocus(false);
-            h.quit();
-            break;
+        case K::Quit: h.quit(); break;
         case K::Kill:
             // As the system would: no saving, no clean-up.
             std::fflush(nullptr);

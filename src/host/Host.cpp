@@ -115,6 +115,12 @@ void Host::setFocus(bool hasFocus) {
     if (scene_) scene_->broadcastFocus(hasFocus);
 }
 
+void Host::quit() {
+    if (quitRequested_) return;
+    setFocus(false);
+    quitRequested_ = true;
+}
+
 void Host::setPaused(bool paused) {
     if (scene_) scene_->broadcastPause(paused);
 }

@@ -66,7 +66,9 @@ public:
     void setFocus(bool hasFocus);
     void setPaused(bool paused);
 
-    void quit() { quitRequested_ = true; }
+    // Ends the run after this frame. Quitting goes through the same pause path as
+    // losing focus, so that the game saves what it holds in memory.
+    void quit();
     bool quitRequested() const { return quitRequested_; }
 
 private:

@@ -154,8 +154,6 @@ void SdlWindowBackend::handle(const SDL_Event& event, Host& host) {
         handleWindowEvent(event, host);
         break;
     case SDL_QUIT:
-        // Closing goes through the same pause path as losing focus, so that the game saves.
-        host.setFocus(false);
         host.quit();
         break;
     default:
