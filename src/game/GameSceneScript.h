@@ -1,0 +1,133 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "game/GameSceneAssets.h"
+#include "host/AudioSource.h"
+#include "host/GameObject.h"
+#include "host/Math.h"
+#include "host/Render.h"
+#include "persistence/SaveObject.h"
+#include "scenes/BaseScene.h"
+
+namespace sharkpack {
+
+// The controller of the game scene and owner of everything that belongs to one
+// game: the board, the score, the pack, the per-turn counters and the scene
+// references. A new game is always a fresh load of the scene.
+class GameSceneScript : public BaseScene {
+public:
+    static constexpr int mapSize = 9;
+    static constexpr int newEnemyPerRoundLimit = 6;
+    static constexpr int maxRound = 1000;
+
+    explicit GameSceneScript(GameSceneAssets assets) : assets(std::move(assets)) {}
+
+    // The one controller, found through the object tagged "GameScene".
+    static GameSceneScript* find(const host::Scene& scene);
+
+    // Life cycle.
+    void Start() override;
+    void Update() override;
+    void OnApplicationFocus(bool hasFocus) override { setPaused(!hasFocus); }
+    void OnApplicationPause(bool pauseStatus) override { setPaused(pauseStatus); }
+
+    void setPaused(bool paused);
+    void GoToMenu();
+    void ResumePlay();
+    void PlayMusic();
+    void playAudioClip(const host::AudioClipRef& clip);
+    int GetCurrentRound() const { return round; }
+    bool isSquatDevice() const;
+    void ReloadScene();
+
+    // Board model.
+    static float SqIndexToEnemyPos(int index) { return static_cast<float>(index - 4); }
+    static int EnemyPosToSqIndex(float pos) { return static_cast<int>(pos + 4); }
+    static int SquareRim(const host::GameObject& piece);
+    static bool EnemyInDangerZone(const host::GameObject& piece);
+    bool DeclareMoveToSquare(int row, int col);
+    host::Vec2 MoveToSquare(host::GameObject& piece, int squareRow, int squareCol);
+    void BuildMap();
+
+    // Saving and resuming a game in progress.
+    std::unique_ptr<SavedBoardData> buildSaveBoardData() const;
+    void saveProgress();
+    void CompleteBoardPieceMovementsIfNeeded();
+
+    // Backdrop.
+    void AdvanceBackground(bool transition);
+
+    // Turn flow, filled in by the turn engine.
+    void AdvanceRound();
+    void PrepareNewRoundIfAppropriate();
+
+    GameSceneAssets assets;
+
+    // Per-game state.
+    int round = 0;
+    int sharkCount = 3;
+    bool achievingBestScore = false;
+    bool roundOver = false;
+    bool scorePosted = false;
+    bool transitioningRound = false;
+    bool skipAdvanceClip = false;
+    bool hasSeenApproachInstruct = false;
+    bool hasSeenCloseApproachInstruct = false;
+    std::unique_ptr<SavedBoardData> preLaunchBoardData;
+    bool preLaunchAlreadySaved = false;
+    std::optional<host::Vec2> launchVelToStartTurnWith;
+    bool indicateContinuingLastGame = false;
+    std::optional<host::Vec2> aimStartPosition;
+    bool isPaused = false;
+    bool inGamePaused = false;
+    float timeScaleToResume = 0;
+
+    // Board.
+    std::array<std::array<bool, mapSize>, mapSize> gameBoard{};
+    std::optional<std::vector<host::Ref<host::GameObject>>> enemySquares;
+    std::optional<std::vector<host::Ref<host::GameObject>>> sharkIncreasers;
+
+    // Scene references.
+    host::Ref<host::GameObject> gameCanvas;
+    host::Ref<host::GameObject> hudCanvas;
+    host::Ref<host::GameObject> menuButt;
+    host::Ref<host::Text> sharkCountXLabel;
+    host::Ref<host::Text> sharkCountLabel;
+    host::Vec2 sharkCountBasePosition;
+    host::Vec2 sharkCountShiftedPosition;
+    host::Ref<host::Text> roundLabel;
+    host::Ref<host::Text> bestScoreLabel;
+    host::Ref<host::Text> scoreText;
+    host::Ref<host::GameObject> lightningMask;
+    host::Ref<host::GameObject> waves;
+    float waveStartX = 0;
+    host::Ref<host::GameObject> sharksParent;
+    host::Ref<host::GameObject> sharkCaveFlash;
+    host::Ref<host::GameObject> dialog;
+    host::Ref<host::GameObject> inGameMenu;
+    host::Ref<host::Image> wbb;
+    host::Ref<host::Image> wtb;
+    host::Ref<host::GameObject> bottomBeach;
+    host::Ref<host::GameObject> topBeach;
+    host::Ref<host::SpriteRenderer> caveInner;
+    host::Ref<host::SpriteRenderer> caveOuter;
+
+private:
+    void lookUpSceneObjects();
+    void startWaveSway();
+    void raiseHudRowsOnSquatScreens();
+    void startNewGame();
+    void resumeStoredGame();
+    void refreshHudLabels();
+    host::Text* findText(const char* name) const;
+    host::GameObject& placeBeach(const char* name, float edgeY, float squatOffset, float offset);
+    void dressBackdrop(bool transition);
+
+    host::AudioSource* audioSource_ = nullptr;
+};
+
+}  // namespace sharkpack

@@ -1,0 +1,177 @@
+#include "scenes/GameSceneBuilder.h"
+
+#include "game/GameSceneScript.h"
+#include "host/AudioSource.h"
+#include "host/Camera.h"
+#include "host/Canvas.h"
+#include "host/Physics.h"
+#include "localization/LocalizedText.h"
+#include "scenes/GameTemplates.h"
+#include "scenes/SceneKit.h"
+#include "themes/ThemeImageSwapper.h"
+
+namespace scenes {
+
+namespace {
+
+using host::Color;
+using host::GameObject;
+using host::Scene;
+using host::Vec2;
+using host::Vec3;
+using Align = host::Text::Align;
+using Shape = host::Sprite::Shape;
+
+const Color kWave = Color::rgba255(57, 188, 234);
+const Color kSand = Color::rgba255(219, 212, 178);
+const Color kCave = Color::rgba255(20, 101, 114);
+const Color kRopeColor = Color::rgba255(250, 246, 232);
+const Color kHudText = Color::rgba255(31, 67, 89);
+const Color kScore = Color::rgba255(251, 218, 53);
+
+constexpr float kBeachWidth = 12;
+
+void buildCamera(Scene& scene) {
+    GameObject& o = scene.create("Main Camera");
+    o.setTag("MainCamera");
+    o.setPosition({0, 0, -10});
+    o.add<host::Camera>();
+}
+
+// Soft ripples on the open water; the scene sways them sideways.
+void buildWaves(Scene& scene) {
+    GameObject& waves = scene.create("Waves");
+    const Vec2 ripples[] = {{-3.6f, 2.7f}, {-0.9f, 3.6f}, {2.4f, 2.2f}, {3.5f, -0.8f}, {-2.6f, -1.4f},
+                            {0.8f, -2.9f}, {-3.9f, -3.6f}, {2.9f, -3.8f}, {-1.4f, 0.9f}, {1.6f, 0.6f}};
+    for (const Vec2& at : ripples)
+        spriteObject(scene, "wave", &waves, shape(Shape::Rect, {0.7f, 0.06f}), kWave.withAlpha(0.55f), order::kWaves,
+                     {at.x, at.y, 0});
+}
+
+// A beach: child 0 the decoration, children 1 and 2 the sand and its wet edge. `down` hangs it from its origin.
+void buildBeach(Scene& scene, const char* name, bool down) {
+    GameObject& beach = scene.create(name);
+    const float dir = down ? -1.0f : 1.0f;
+    const Vec2 pivot{0.5f, down ? 1.0f : 0.0f};
+    // Near the water's edge, clear of the score at the top of the screen.
+    spriteObject(scene, "decoration", &beach, shape(Shape::Rect, {3, 0.8f}), Color{1, 1, 1, 1}, order::kBeachDecoration,
+                 {0, dir * (down ? 3.0f : 1.6f), 0});
+    spriteObject(scene, "sand", &beach, shape(Shape::Rect, {kBeachWidth, 3.6f}, pivot), kSand, order::kBeach);
+    spriteObject(scene, "shore", &beach, shape(Shape::Rect, {kBeachWidth, 0.25f}, pivot), kSand, order::kBeach,
+                 {0, dir * 3.6f, 0});
+}
+
+void buildCave(Scene& scene) {
+    spriteObject(scene, "sharknestripples", nullptr, shape(Shape::Circle, {1.5f, 1.5f}), kWave, order::kCave);
+    spriteObject(scene, "sharknest", nullptr, shape(Shape::Circle, {1.0f, 1.0f}), kCave, order::kCave);
+}
+
+// Eight ropes along the board's edges, over the coral arms; the middle of each side stays open. Every rope is
+// laid out along its local x axis (the theme's rope pictures are horizontal), the side ones turned upright.
+void buildRopes(Scene& scene) {
+    const Vec2 kRopeSize{3, 0.14f};
+    struct Span {
+        Vec2 centre;
+        bool upright;
+    };
+    const Span spans[] = {{{-3, 4.5f}, false},  {{3, 4.5f}, false}, {{-3, -4.5f}, false}, {{3, -4.5f}, false},
+                          {{-4.5f, 3}, true},   {{-4.5f, -3}, true}, {{4.5f, 3}, true},     {{4.5f, -3}, true}};
+    for (const Span& span : spans) {
+        GameObject& rope = spriteObject(scene, "rope", nullptr, shape(Shape::Rect, kRopeSize), kRopeColor, order::kRope,
+                                        {span.centre.x, span.centre.y, 0});
+        if (span.upright) rope.setLocalRotation(90);
+        rope.setTag("Rope");
+        rope.setLayer(layer::kRope);
+        rope.add<sharkpack::ThemeImageSwapper>();
+        auto& collider = rope.add<host::BoxCollider2D>();
+        collider.setSize(kRopeSize);
+        collider.setRestitution(1);
+        collider.setFriction(0);
+    }
+}
+
+// The board's own canvas, in board units: the life numbers and the pack-size label beside the cave.
+void buildGameCanvas(Scene& scene) {
+    GameObject& canvas = scene.create("GameCanvas");
+    canvas.add<host::Canvas>(host::Canvas::Mode::WorldSpace).sortingOrder = order::kHint;
+    canvas.makeRect().sizeDelta = {9, 9};
+    uiText(scene, "SharkCountX", canvas, {0.5f, 0.5f}, {0, 0.65f}, {0.6f, 0.4f}, 0.3f, Align::MiddleRight)
+        .setColor(Color{1, 1, 1, 1});
+    uiText(scene, "SharkCount", canvas, {0.5f, 0.5f}, {0, 0.75f}, {0.6f, 0.4f}, 0.4f, Align::MiddleLeft)
+        .setColor(Color{1, 1, 1, 1});
+}
+
+void buildScoreRows(Scene& scene, GameObject& hud) {
+    GameObject& scoreRow = uiObject(scene, "ScoreRow", hud, {0.5f, 1}, {0, -110}, {1080, 180});
+    scoreRow.setTag("ScoreHudRow");
+    uiText(scene, "ScoreText", scoreRow, {0.5f, 1}, {0, -30}, {600, 60}, 44, Align::MiddleCenter)
+        .object()
+        .add<sharkpack::LocalizedText>(sharkpack::LzKey::Score);
+    uiText(scene, "ScoreLabel", scoreRow, {0.5f, 0}, {0, 50}, {600, 120}, 110, Align::MiddleCenter).bold = true;
+
+    GameObject& bestRow = uiObject(scene, "BestScoreRow", hud, {0.5f, 1}, {0, -235}, {1080, 70});
+    bestRow.setTag("ScoreHudRow");
+    auto& best = uiText(scene, "BestScoreLabel", bestRow, {0.5f, 0.5f}, {}, {500, 60}, 40, Align::MiddleCenter);
+    best.autoSize = true;
+    best.minSize = 20;
+}
+
+void buildMenuButton(Scene& scene, GameObject& hud) {
+    GameObject& menu = uiObject(scene, "MenuButton", hud, {1, 1}, {-90, -90}, {120, 120});
+    menu.add<host::Image>().setColor(Color{1, 1, 1, 0.9f});
+    menu.add<host::Button>();
+}
+
+// The wave band along the bottom of the screen, in the sea's wave colour.
+void buildBottomWaves(Scene& scene, GameObject& hud) {
+    uiObject(scene, "WaveTubeBottom", hud, {0.5f, 0}, {0, 14}, {1080, 28}).add<host::Image>().setColor(kWave);
+    uiObject(scene, "WaveBallBottom", hud, {0.5f, 0}, {0, 28}, {1080, 12}).add<host::Image>().setColor(kWave);
+}
+
+void buildHud(Scene& scene) {
+    GameObject& hud = scene.create("HudCanvas");
+    hud.add<host::Canvas>().sortingOrder = canvasOrder::kHud;
+    buildScoreRows(scene, hud);
+    buildMenuButton(scene, hud);
+    buildBottomWaves(scene, hud);
+    // The big-screen variant of the HUD; the game removes it on start.
+    scene.create("HudCanvasTV").add<host::Canvas>().setEnabled(false);
+}
+
+void buildDialog(Scene& scene) {
+    GameObject& dialog = scene.create("Dialog");
+    dialog.add<host::Canvas>().sortingOrder = canvasOrder::kDialog;
+}
+
+void buildSpeedUpMask(Scene& scene) {
+    GameObject& mask = scene.create("Lmask");
+    mask.add<host::SpriteMask>().sprite = shape(Shape::Rect, {1, 1}, {0, 0.5f});
+    mask.setLocalScale({0, 1, 1});
+}
+
+void buildController(Scene& scene) {
+    GameObject& o = scene.create("GameScene");
+    o.setTag("GameScene");
+    o.add<host::AudioSource>();
+    o.add<sharkpack::GameSceneScript>(gameSceneAssets());
+}
+
+}  // namespace
+
+void buildGameScene(Scene& scene) {
+    scene.physics().setLayersCollide(layer::kShark, layer::kShark, false);
+    buildCamera(scene);
+    buildWaves(scene);
+    buildBeach(scene, "BeachBottom", false);
+    buildBeach(scene, "BeachTop", true);
+    buildCave(scene);
+    buildRopes(scene);
+    scene.create("SharksParent");
+    buildSpeedUpMask(scene);
+    buildGameCanvas(scene);
+    buildHud(scene);
+    buildDialog(scene);
+    buildController(scene);
+}
+
+}  // namespace scenes

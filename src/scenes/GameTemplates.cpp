@@ -1,0 +1,110 @@
+#include "scenes/GameTemplates.h"
+
+#include "host/Physics.h"
+#include "host/Render.h"
+#include "scenes/SceneKit.h"
+#include "themes/ThemePackageTemplate.h"
+
+namespace scenes {
+
+namespace {
+
+using host::Color;
+using host::GameObject;
+using Shape = host::Sprite::Shape;
+
+const Color kCoralColor = Color::rgba255(240, 128, 112);
+const Color kSharkColor = Color::rgba255(96, 112, 128);
+const Color kPickupColor = Color::rgba255(255, 255, 255, 230);
+const Color kReticleColor = Color::rgba255(255, 255, 255, 200);
+const Color kFlashColor = Color::rgba255(255, 255, 255);
+const Color kLightningColor = Color::rgba255(255, 221, 51);
+
+host::Template make(const char* name, std::function<void(GameObject&)> build) { return {name, std::move(build)}; }
+
+// A solid block one square in size; the border scales the side pieces.
+void buildCoral(GameObject& o) {
+    addSprite(o, shape(Shape::Rect, {1, 1}), kCoralColor, order::kCoral);
+    o.add<host::Rigidbody2D>().setBodyType(host::Rigidbody2D::BodyType::Static);
+    o.add<host::BoxCollider2D>().setSize({1, 1});
+}
+
+// A raft: its own sprite, then outline (child 0), under-outline (child 1) and the person (child 2).
+void buildChum(GameObject& o) {
+    o.setLayer(layer::kRaft);
+    addSprite(o, shape(Shape::Rect, {0.8f, 0.8f}), Color{}, order::kRaft + 1);
+    auto& body = o.add<host::Rigidbody2D>();
+    body.setBodyType(host::Rigidbody2D::BodyType::Kinematic);
+    o.add<host::BoxCollider2D>().setSize({0.86f, 0.86f});
+    host::Scene& s = o.scene();
+    spriteObject(s, "outline", &o, shape(Shape::Rect, {0.9f, 0.9f}), Color{}, order::kRaft);
+    spriteObject(s, "underOutline", &o, shape(Shape::Rect, {0.94f, 0.94f}), Color{0, 0, 0, 0}, order::kRaft - 1);
+    spriteObject(s, "person", &o, shape(Shape::Rect, {0.5f, 0.7f}), Color{}, order::kRaft + 2);
+}
+
+void buildShark(GameObject& o) {
+    o.setLayer(layer::kShark);
+    addSprite(o, shape(Shape::Circle, {0.45f, 0.3f}), kSharkColor, order::kShark);
+    auto& body = o.add<host::Rigidbody2D>();
+    body.setBullet(true);
+    auto& collider = o.add<host::CircleCollider2D>();
+    collider.setRadius(0.15f);
+    collider.setRestitution(1);
+    collider.setFriction(0);
+}
+
+void buildAimingShark(GameObject& o) { addSprite(o, shape(Shape::Circle, {0.6f, 0.4f}), kSharkColor, order::kShark); }
+
+void buildPickup(GameObject& o) {
+    o.setLayer(layer::kPickup);
+    addSprite(o, shape(Shape::Circle, {0.5f, 0.5f}), kPickupColor, order::kPickup);
+    auto& trigger = o.add<host::CircleCollider2D>();
+    trigger.setRadius(0.3f);
+    trigger.setTrigger(true);
+}
+
+void buildNewFin(GameObject& o) { addSprite(o, shape(Shape::Circle, {0.3f, 0.3f}), kSharkColor, order::kEffects); }
+
+void buildReticle(GameObject& o) { addSprite(o, shape(Shape::Circle, {0.18f, 0.18f}), kReticleColor, order::kAim); }
+
+void buildLightning(GameObject& o) {
+    addSprite(o, shape(Shape::Rect, {0.4f, 0.6f}), kLightningColor, order::kEffects)
+        .maskInteraction = host::SpriteRenderer::MaskInteraction::VisibleInsideMask;
+}
+
+void buildFingerHint(GameObject& o) {
+    addSprite(o, shape(Shape::Circle, {0.6f, 0.6f}), Color{1, 1, 1, 0.8f}, order::kHint);
+}
+
+// A long, thin trigger pointing along its local x axis from the cave.
+void buildAimProjection(GameObject& o) {
+    addSprite(o, shape(Shape::Rect, {8, 0.12f}, {0, 0.5f}), Color{1, 1, 1, 0.35f}, order::kAim);
+    auto& trigger = o.add<host::BoxCollider2D>();
+    trigger.setSize({8, 0.12f});
+    trigger.setOffset({4, 0});
+    trigger.setTrigger(true);
+    o.add<host::Rigidbody2D>().setBodyType(host::Rigidbody2D::BodyType::Kinematic);
+}
+
+void buildCaveFlash(GameObject& o) { addSprite(o, shape(Shape::Circle, {1.2f, 1.2f}), kFlashColor, order::kCave + 1); }
+
+}  // namespace
+
+sharkpack::GameSceneAssets gameSceneAssets() {
+    sharkpack::GameSceneAssets a;
+    a.coralTemplate = make("coral", buildCoral);
+    a.chumTemplate = make("chum", buildChum);
+    a.sharkTemplate = make("shark", buildShark);
+    a.aimingSharkTemplate = make("aimingShark", buildAimingShark);
+    a.sharkIncreaserTemplate = make("sharkIncreaser", buildPickup);
+    a.newFinTemplate = make("newFin", buildNewFin);
+    a.aimReticleTemplate = make("aimReticle", buildReticle);
+    a.lightningTemplate = make("lightning", buildLightning);
+    a.fingerHintTemplate = make("fingerHint", buildFingerHint);
+    a.aimProjectionTemplate = make("aimProjection", buildAimProjection);
+    a.caveFlashTemplate = make("caveFlash", buildCaveFlash);
+    a.themePackageTemplate = sharkpack::themePackageTemplate();
+    return a;
+}
+
+}  // namespace scenes
