@@ -2,12 +2,12 @@
 # Fuzzes the save-file reader (src/persistence/SaveCodec.cpp) with libFuzzer, ASan and UBSan.
 # Usage: tools/fuzz-save.sh [seconds]      (default 60)
 # Needs Debian's clang and libclang-rt-14-dev (the fuzzer and sanitizer runtimes).
-# Inputs it finds go to build-fuzz/corpus; a crashing input is saved as build-fuzz/crash-*.
+# Inputs it finds go to build/fuzz/corpus; a crashing input is saved as build/fuzz/crash-*.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 DURATION="${1:-60}"
-OUT="$ROOT/build-fuzz"
+OUT="$ROOT/build/fuzz"
 
 command -v clang++ >/dev/null || { echo "error: clang++ not found; apt-get install clang libclang-rt-14-dev" >&2; exit 1; }
 mkdir -p "$OUT/corpus"

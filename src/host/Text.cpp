@@ -6,21 +6,6 @@ namespace host {
 
 namespace {
 
-// Reads one UTF-8 code point at `pos` and advances past it; malformed bytes read as themselves.
-char32_t nextCodePoint(std::string_view s, size_t& pos) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char lead = byte(pos);
-    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    if (extra && pos + extra >= s.size()) {
-        ++pos;
-        return lead;
-    }
-    char32_t c = extra ? lead & (0x3F >> extra) : lead;
-    for (int i = 1; i <= extra; ++i) c = (c << 6) | (byte(pos + i) & 0x3F);
-    pos += 1 + extra;
-    return c;
-}
-
 // Scripts written without spaces, where a line may break between any two characters. Hangul is
 // left out: Korean separates words with spaces.
 bool breaksAnywhere(char32_t c) {
@@ -64,6 +49,21 @@ int g_metricsGeneration = 0;
 constexpr float kFitTolerance = 1e-4f;
 
 }  // namespace
+
+char32_t nextCodePoint(std::string_view s, size_t& pos) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char lead = byte(pos);
+    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    if (extra && pos + extra >= s.size()) {
+        ++pos;
+        return lead;
+    }
+    char32_t c = extra ? lead & (0x3F >> extra) : lead;
+    for (int i = 1; i <= extra; ++i) c = (c << 6) | (byte(pos + i) & 0x3F);
+    pos += 1 + extra;
+    return c;
+}
+
 
 const TextMetrics& textMetrics() {
     static const EstimatedMetrics estimate;

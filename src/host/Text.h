@@ -8,6 +8,9 @@
 
 namespace host {
 
+// Reads one UTF-8 code point at `pos` and advances past it; malformed bytes read as themselves.
+char32_t nextCodePoint(std::string_view s, size_t& pos);
+
 // Font measurements that text layout is computed with, in ems (units of the font size), so a
 // layout does not depend on the pixel size it is later drawn at.
 class TextMetrics {

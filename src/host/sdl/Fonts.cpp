@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "host/Assets.h"
+#include "host/FontCoverage.h"
 
 namespace host {
 
@@ -110,6 +111,20 @@ float Fonts::width(std::string_view utf8, bool bold) const {
 void installFontMetrics() {
     Fonts& fonts = Fonts::shared();
     if (&textMetrics() != &fonts) setTextMetrics(&fonts);
+}
+
+}  // namespace host
+
+namespace host {
+
+std::vector<char32_t> glyphsMissingFromUiFont(std::string_view utf8) {
+    TTF_Font* font = Fonts::shared().font(32, false);
+    std::vector<char32_t> missing;
+    for (size_t pos = 0; pos < utf8.size();) {
+        const char32_t c = nextCodePoint(utf8, pos);
+        if (c >= 0x20 && !TTF_GlyphIsProvided32(font, c)) missing.push_back(c);
+    }
+    return missing;
 }
 
 }  // namespace host

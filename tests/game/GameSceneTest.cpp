@@ -1,0 +1,146 @@
+#include "host/Camera.h"
+#include "persistence/SavedData.h"
+#include "support/GameFixture.h"
+#include "themes/ThemeManager.h"
+
+namespace {
+
+using sharkpack::GameSceneScript;
+using sharkpack::SavedBoardData;
+using sharkpack::SavedData;
+
+class GameSceneTest : public testing_support::GameTest {
+protected:
+    // Stores a game in progress, as an earlier session would have.
+    void storeGame(int round, int sharks) {
+        auto board = std::make_unique<SavedBoardData>();
+        board->currentRound = round;
+        board->sharkCount = sharks;
+        board->hasSeenApproachInstruct = true;
+        SavedData::getInstance().saveGameBoard(std::move(board));
+    }
+    std::string textOf(const char* name) { return host->scene()->find(name)->get<host::Text>()->text; }
+};
+
+TEST_F(GameSceneTest, TheSceneHoldsEveryNamedObject) {
+    startGame();
+    const char* names[] = {"GameCanvas", "HudCanvas", "MenuButton", "SharkCountX", "SharkCount", "ScoreLabel",
+                           "BestScoreLabel", "ScoreText", "Lmask", "Waves", "SharksParent", "Dialog",
+                           "WaveBallBottom", "WaveTubeBottom", "BeachBottom", "BeachTop", "sharknest",
+                           "sharknestripples"};
+    for (const char* name : names) EXPECT_NE(host->scene()->find(name), nullptr) << name;
+    EXPECT_EQ(host->scene()->find("HudCanvasTV"), nullptr) << "destroyed at start";
+    EXPECT_EQ(host->scene()->findAllWithTag("Rope").size(), 8u);
+    EXPECT_EQ(host->scene()->findAllWithTag("ScoreHudRow").size(), 2u);
+    for (const char* beach : {"BeachBottom", "BeachTop"}) EXPECT_EQ(host->scene()->find(beach)->childCount(), 3u);
+}
+
+TEST_F(GameSceneTest, ANewGameStartsItsFirstTurnOnTheRegularSea) {
+    GameSceneScript& g = startGame();
+    EXPECT_EQ(g.round, 1);
+    EXPECT_EQ(g.sharkCount, 3);
+    const host::Camera& camera = *host->mainCamera();
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 960.0f / 540.0f * 4.5f + 1);
+    EXPECT_EQ(camera.backgroundColor, host::Color::rgba255(38, 168, 223));
+    frames(1);
+    EXPECT_EQ(textOf("ScoreLabel"), "1");
+    EXPECT_EQ(textOf("BestScoreLabel"), "best score: 0");
+    EXPECT_EQ(textOf("ScoreText"), "score: ");
+    EXPECT_FALSE(SavedData::getInstance().hasSavedGame());
+}
+
+TEST_F(GameSceneTest, LabelsFollowTheDeviceLanguage) {
+    platform.language = "fr-FR";
+    startGame();
+    frames(1);
+    EXPECT_EQ(textOf("BestScoreLabel"), "Meilleur score : 0");
+}
+
+TEST_F(GameSceneTest, AStoredGameResumesWithoutAdvancingTheTurn) {
+    storeGame(7, 12);
+    const int writes = SavedData::getInstance().writeCount();
+    GameSceneScript& g = startGame();
+    EXPECT_EQ(g.round, 7);
+    EXPECT_EQ(g.sharkCount, 12);
+    EXPECT_TRUE(g.hasSeenApproachInstruct);
+    EXPECT_TRUE(SavedData::getInstance().hasSavedGame()) << "the stored board stays until the next save";
+    EXPECT_EQ(SavedData::getInstance().writeCount(), writes);
+}
+
+TEST_F(GameSceneTest, LosingFocusThenBeingPausedSavesOnce) {
+    GameSceneScript& g = startGame();
+    g.round = 4;
+    SavedData& saved = SavedData::getInstance();
+    host->setFocus(false);
+    host->setPaused(true);
+    EXPECT_EQ(saved.writeCount(), 1);
+    ASSERT_TRUE(saved.hasSavedGame());
+    EXPECT_EQ(saved.getSavedBoardData()->currentRound, 4);
+    host->setPaused(false);
+    host->setFocus(true);
+    EXPECT_EQ(saved.writeCount(), 1) << "regaining focus saves nothing";
+}
+
+TEST_F(GameSceneTest, PausingInTheFirstTurnStoresNothing) {
+    startGame();
+    host->setFocus(false);
+    EXPECT_FALSE(SavedData::getInstance().hasSavedGame());
+}
+
+TEST_F(GameSceneTest, ASaveOfOneRunIsReadByTheNext) {
+    GameSceneScript& first = startGame();
+    first.round = 5;
+    first.sharkCount = 9;
+    host->quit();  // quitting goes through the same save as losing focus
+    GameSceneScript& next = restart();
+    EXPECT_EQ(next.round, 5);
+    EXPECT_EQ(next.sharkCount, 9);
+}
+
+TEST_F(GameSceneTest, BackKeyQuitsOnlyWhenNothingIsOpen) {
+    GameSceneScript& g = startGame();
+    g.GoToMenu();
+    host->input().pressBack();
+    frames(1);
+    EXPECT_FALSE(host->quitRequested()) << "the menu is open";
+    g.ResumePlay();
+    host->input().pressBack();
+    frames(1);
+    EXPECT_TRUE(host->quitRequested());
+}
+
+TEST_F(GameSceneTest, TheMenuFreezesTheGameClockAndHidesTheHud) {
+    GameSceneScript& g = startGame();
+    host->time().timeScale = 4;
+    g.GoToMenu();
+    EXPECT_EQ(host->time().timeScale, 0);
+    EXPECT_TRUE(g.inGamePaused);
+    EXPECT_FALSE(g.hudCanvas->activeSelf());
+    EXPECT_FALSE(g.dialog->activeSelf());
+    g.ResumePlay();
+    EXPECT_EQ(host->time().timeScale, 4);
+    EXPECT_TRUE(g.hudCanvas->activeSelf());
+    EXPECT_FALSE(g.inGamePaused);
+}
+
+TEST_F(GameSceneTest, SquatScreensRaiseTheHudAndLowerTheCamera) {
+    host->setScreen({1080, 1600, 320});
+    GameSceneScript& g = startGame();
+    EXPECT_TRUE(g.isSquatDevice());
+    EXPECT_FLOAT_EQ(host->mainCamera()->object().position().y, -0.2f);
+    EXPECT_FLOAT_EQ(host->scene()->find("ScoreRow")->rect()->anchoredPosition.y, -110 + 33);
+    EXPECT_FLOAT_EQ(host->scene()->find("BestScoreLabel")->rect()->sizeDelta.x, 600);
+}
+
+TEST_F(GameSceneTest, TheSeaWavesSwayForEver) {
+    GameSceneScript& g = startGame();
+    const float start = g.waveStartX;
+    runFor(2.5f);
+    EXPECT_NEAR(g.waves->position().x, start + 0.4f, 1e-3);
+    runFor(2.5f);
+    EXPECT_NEAR(g.waves->position().x, start, 1e-3);
+    runFor(1.25f);
+    EXPECT_NEAR(g.waves->position().x, start + 0.2f, 1e-2) << "still swaying on the next pass";
+}
+
+}  // namespace
