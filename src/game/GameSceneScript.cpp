@@ -166,11 +166,4 @@ bool GameSceneScript::isSquatDevice() const { return Utilities::getInstance().is
 
 void GameSceneScript::ReloadScene() { host().loadScene(scene().name()); }
 
-void GameSceneScript::AdvanceRound() {
-    ++round;
-    AdvanceBackground(round != 1);
-}
-
-void GameSceneScript::PrepareNewRoundIfAppropriate() {}
-
 }  // namespace sharkpack

@@ -10,6 +10,8 @@
 #include "host/GameObject.h"
 #include "host/Math.h"
 #include "host/Render.h"
+#include "host/Random.h"
+#include "persistence/GameManager.h"
 #include "persistence/SaveObject.h"
 #include "scenes/BaseScene.h"
 
@@ -58,10 +60,36 @@ public:
     void saveProgress();
     void CompleteBoardPieceMovementsIfNeeded();
 
+    // Enemies.
+    void colorChum(host::GameObject& chum, float posX, float posY, bool skipTween = false);
+    void EnemyBit();
+    void EnemyDestroyed(host::GameObject& enemy);
+    void EnemySplatter(host::Vec3 atPos);
+    void RecoupSplatter(host::GameObject& effect);
+    void RemoveInstructLabel();
+
+    // Turn advance and spawning.
+    void AdvanceEnemies();
+    host::Vec2 AdvancePieceTowardCenter(host::GameObject& piece);
+    // A free, eligible outer square, or none when every one is taken.
+    std::optional<host::Vec3> GetRandomEnemySpawnPosition();
+    // How many chum a turn brings in at this score and struggle tier.
+    static int NewEnemyCount(int round, StruggleTier tier, host::Random& random);
+
+    // Shark increasers.
+    void AdvanceSharkIncreasers();
+    void SharkIncreaseAcquired(host::GameObject& increaser);
+    void NewSharkToCave(host::GameObject& increaser);
+    void HighlightCave();
+
+    // Turn-end bookkeeping.
+    void PrepareNewRound();
+    void UpdateScoreProgress();
+
     // Backdrop.
     void AdvanceBackground(bool transition);
+    void ThemeChanged();
 
-    // Turn flow, filled in by the turn engine.
     void AdvanceRound();
     void PrepareNewRoundIfAppropriate();
 
@@ -82,6 +110,15 @@ public:
     std::optional<host::Vec2> launchVelToStartTurnWith;
     bool indicateContinuingLastGame = false;
     std::optional<host::Vec2> aimStartPosition;
+    int sharkIncreasersGottenThisRound = 0;
+    int numChumDestroyedLastRound = 0;
+    int numSharksAddedLastRound = 0;
+    int numSharksBitesLastRound = 0;
+    bool cleanSweepLastTurn = false;
+    int numCloseQuarterEnemiesLastTurn = 0;
+    host::Ref<host::GameObject> instructLabel;
+    bool showingProtectCave = false;
+    std::vector<host::Ref<host::GameObject>> splatterSystems;
     bool isPaused = false;
     bool inGamePaused = false;
     float timeScaleToResume = 0;
@@ -126,6 +163,9 @@ private:
     host::Text* findText(const char* name) const;
     host::GameObject& placeBeach(const char* name, float edgeY, float squatOffset, float offset);
     void dressBackdrop(bool transition);
+    void replaceRafts();
+    // Every piece jumps to the end of its move, so that it stands on its square centre.
+    void completeBoardPieceMovements();
 
     host::AudioSource* audioSource_ = nullptr;
 };

@@ -1,3 +1,4 @@
+#include "game/Chum.h"
 #include "game/GameSceneScript.h"
 #include "host/Host.h"
 #include "host/Tween.h"
@@ -21,6 +22,16 @@ std::unique_ptr<SavedBoardData> GameSceneScript::buildSaveBoardData() const {
     board->achievingBestScore = achievingBestScore;
     board->hasSeenApproachInstruct = hasSeenApproachInstruct;
     board->hasSeenCloseApproachInstruct = hasSeenCloseApproachInstruct;
+    for (const auto& chum : *enemySquares) {
+        if (!chum) continue;
+        SavedBoardItem item = itemAt(BoardItemType::Chum, *chum);
+        const Chum& c = *chum->get<Chum>();
+        item.chumLife = c.chumLife;
+        item.chumPerson = c.chumPerson;
+        item.chumRotation = c.chumRotation;
+        item.chumTopLayer = c.chumTopLayer;
+        board->boardItems.push_back(item);
+    }
     for (const auto& pickup : *sharkIncreasers)
         if (pickup) board->boardItems.push_back(itemAt(BoardItemType::SharkIncreaser, *pickup));
     return board;
@@ -43,7 +54,11 @@ void GameSceneScript::saveProgress() {
 }
 
 void GameSceneScript::CompleteBoardPieceMovementsIfNeeded() {
-    if (!transitioningRound) return;
+    if (transitioningRound) completeBoardPieceMovements();
+}
+
+void GameSceneScript::completeBoardPieceMovements() {
+    if (!enemySquares) return;
     // Moves belong to the piece itself; colour fades belong to its renderers and keep running.
     for (const auto* pieces : {&*enemySquares, &*sharkIncreasers})
         for (const auto& piece : *pieces)
@@ -56,10 +71,20 @@ void GameSceneScript::resumeStoredGame() {
     sharkCount = board.sharkCount;
     AdvanceBackground(false);
     for (const SavedBoardItem& item : board.boardItems) {
-        if (item.getItemType() != BoardItemType::SharkIncreaser) continue;
         const host::Vec3 at{SqIndexToEnemyPos(item.getBoardCol()), SqIndexToEnemyPos(item.getBoardRow()), 0};
-        sharkIncreasers->emplace_back(scene().instantiate(assets.sharkIncreaserTemplate, at));
         gameBoard[item.getBoardRow()][item.getBoardCol()] = true;
+        if (item.getItemType() == BoardItemType::SharkIncreaser) {
+            sharkIncreasers->emplace_back(scene().instantiate(assets.sharkIncreaserTemplate, at));
+            continue;
+        }
+        host::GameObject& chum = scene().instantiate(assets.chumTemplate, at);
+        Chum& c = *chum.get<Chum>();
+        c.chumLife = item.chumLife;
+        c.chumPerson = item.chumPerson;
+        c.chumRotation = item.chumRotation;
+        c.chumTopLayer = item.chumTopLayer;
+        enemySquares->emplace_back(chum);
+        colorChum(chum, at.x, at.y, true);
     }
     achievingBestScore = board.achievingBestScore;
     hasSeenApproachInstruct = board.hasSeenApproachInstruct;

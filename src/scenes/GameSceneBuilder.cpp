@@ -1,6 +1,7 @@
 #include "scenes/GameSceneBuilder.h"
 
 #include "game/GameSceneScript.h"
+#include "game/Layers.h"
 #include "host/AudioSource.h"
 #include "host/Camera.h"
 #include "host/Canvas.h"
@@ -21,6 +22,7 @@ using host::Vec2;
 using host::Vec3;
 using Align = host::Text::Align;
 using Shape = host::Sprite::Shape;
+namespace layer = sharkpack::layers;
 
 const Color kWave = Color::rgba255(57, 188, 234);
 const Color kSand = Color::rgba255(219, 212, 178);

@@ -1,8 +1,12 @@
 #include "scenes/GameTemplates.h"
 
+#include "game/Chum.h"
+#include "game/Layers.h"
+#include "host/AudioSource.h"
 #include "host/Physics.h"
 #include "host/Render.h"
 #include "scenes/SceneKit.h"
+#include "sharks/SharkIncreaserScript.h"
 #include "themes/ThemePackageTemplate.h"
 
 namespace scenes {
@@ -12,6 +16,7 @@ namespace {
 using host::Color;
 using host::GameObject;
 using Shape = host::Sprite::Shape;
+namespace layer = sharkpack::layers;
 
 const Color kCoralColor = Color::rgba255(240, 128, 112);
 const Color kSharkColor = Color::rgba255(96, 112, 128);
@@ -19,6 +24,8 @@ const Color kPickupColor = Color::rgba255(255, 255, 255, 230);
 const Color kReticleColor = Color::rgba255(255, 255, 255, 200);
 const Color kFlashColor = Color::rgba255(255, 255, 255);
 const Color kLightningColor = Color::rgba255(255, 221, 51);
+const Color kLifeColor = Color::rgba255(255, 255, 255);
+const Color kOuchColor = Color::rgba255(255, 72, 48);
 
 host::Template make(const char* name, std::function<void(GameObject&)> build) { return {name, std::move(build)}; }
 
@@ -29,9 +36,24 @@ void buildCoral(GameObject& o) {
     o.add<host::BoxCollider2D>().setSize({1, 1});
 }
 
-// A raft: its own sprite, then outline (child 0), under-outline (child 1) and the person (child 2).
+// The life number that floats beside a raft, on the board's canvas.
+void buildLifeLabel(GameObject& o) {
+    host::RectTransform& r = o.makeRect();
+    r.sizeDelta = {0.9f, 0.5f};
+    auto& text = o.add<host::Text>();
+    text.fontSize = 0.36f;
+    text.bold = true;
+    text.setColor(kLifeColor);
+}
+
+void buildOuch(GameObject& o) { addSprite(o, shape(Shape::Circle, {0.3f, 0.3f}), kOuchColor, order::kRaft + 3); }
+
+// A raft: its own sprite, then outline (child 0), under-outline (child 1) and the person (child 2) wearing its
+// top layer (the person's child 0).
 void buildChum(GameObject& o) {
     o.setLayer(layer::kRaft);
+    o.add<sharkpack::Chum>(host::Template{"lifeLabel", buildLifeLabel}, host::Template{"ouch", buildOuch});
+    o.add<host::AudioSource>();
     addSprite(o, shape(Shape::Rect, {0.8f, 0.8f}), Color{}, order::kRaft + 1);
     auto& body = o.add<host::Rigidbody2D>();
     body.setBodyType(host::Rigidbody2D::BodyType::Kinematic);
@@ -39,7 +61,8 @@ void buildChum(GameObject& o) {
     host::Scene& s = o.scene();
     spriteObject(s, "outline", &o, shape(Shape::Rect, {0.9f, 0.9f}), Color{}, order::kRaft);
     spriteObject(s, "underOutline", &o, shape(Shape::Rect, {0.94f, 0.94f}), Color{0, 0, 0, 0}, order::kRaft - 1);
-    spriteObject(s, "person", &o, shape(Shape::Rect, {0.5f, 0.7f}), Color{}, order::kRaft + 2);
+    GameObject& person = spriteObject(s, "person", &o, shape(Shape::Rect, {0.5f, 0.7f}), Color{}, order::kRaft + 2);
+    spriteObject(s, "top", &person, shape(Shape::Rect, {0.4f, 0.2f}), Color{}, order::kRaft + 3);
 }
 
 void buildShark(GameObject& o) {
@@ -61,6 +84,7 @@ void buildPickup(GameObject& o) {
     auto& trigger = o.add<host::CircleCollider2D>();
     trigger.setRadius(0.3f);
     trigger.setTrigger(true);
+    o.add<sharkpack::SharkIncreaserScript>();
 }
 
 void buildNewFin(GameObject& o) { addSprite(o, shape(Shape::Circle, {0.3f, 0.3f}), kSharkColor, order::kEffects); }

@@ -18,4 +18,6 @@ void GameConnectManager::resetInstance() { slot.reset(); }
 
 void GameConnectManager::connect() {}
 
+void GameConnectManager::submitNewScore(int) {}
+
 }  // namespace sharkpack

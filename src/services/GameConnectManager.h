@@ -13,6 +13,8 @@ public:
     // Starts the sign-in of the local player.
     void connect();
     bool isSignedIn() const { return signedIn_; }
+    // Reports a score to the leaderboard; dropped while signed out.
+    void submitNewScore(int score);
 
 private:
     bool signedIn_ = false;

@@ -1,6 +1,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/Chum.h"
 #include "game/GameSceneScript.h"
 #include "host/Camera.h"
 #include "host/Host.h"
@@ -88,6 +89,37 @@ void GameSceneScript::dressBackdrop(bool transition) {
         else
             p.set(p.target);
     }
+}
+
+void GameSceneScript::ThemeChanged() {
+    AdvanceBackground(false);
+    for (const auto& effect : splatterSystems)
+        if (effect) effect->destroy();
+    splatterSystems.clear();
+    ThemeManager& themes = ThemeManager::getInstance();
+    roundLabel->setColor(themes.GetGameTextScoreColor());
+    if (instructLabel) instructLabel->get<host::Text>()->setColor(themes.GetHudTextPrimaryColor());
+    completeBoardPieceMovements();
+    if (enemySquares) replaceRafts();
+    if (themes.IsSpecialThemeActive()) playAudioClip(assets.evilLaughClip);
+}
+
+// New rafts with the same lives on the same squares; each draws a person of the new theme when it starts.
+void GameSceneScript::replaceRafts() {
+    std::vector<host::Ref<host::GameObject>> replaced;
+    for (const auto& old : *enemySquares) {
+        if (!old) continue;
+        Chum& oldChum = *old->get<Chum>();
+        const host::Vec3 at = old->position();
+        oldChum.SimpleDestroy();
+        host::GameObject& raft = scene().instantiate(assets.chumTemplate, at);
+        Chum& chum = *raft.get<Chum>();
+        chum.skipFadeIn = true;
+        chum.chumLife = oldChum.chumLife;
+        colorChum(raft, at.x, at.y, true);
+        replaced.emplace_back(raft);
+    }
+    *enemySquares = std::move(replaced);
 }
 
 }  // namespace sharkpack

@@ -44,7 +44,7 @@ TEST_F(GameSceneTest, ANewGameStartsItsFirstTurnOnTheRegularSea) {
     EXPECT_EQ(camera.backgroundColor, host::Color::rgba255(38, 168, 223));
     frames(1);
     EXPECT_EQ(textOf("ScoreLabel"), "1");
-    EXPECT_EQ(textOf("BestScoreLabel"), "best score: 0");
+    EXPECT_EQ(textOf("BestScoreLabel"), "best score: 1") << "the first turn already counts as a best";
     EXPECT_EQ(textOf("ScoreText"), "score: ");
     EXPECT_FALSE(SavedData::getInstance().hasSavedGame());
 }
@@ -53,7 +53,7 @@ TEST_F(GameSceneTest, LabelsFollowTheDeviceLanguage) {
     platform.language = "fr-FR";
     startGame();
     frames(1);
-    EXPECT_EQ(textOf("BestScoreLabel"), "Meilleur score : 0");
+    EXPECT_EQ(textOf("BestScoreLabel"), "Meilleur score : 1");
 }
 
 TEST_F(GameSceneTest, AStoredGameResumesWithoutAdvancingTheTurn) {
@@ -71,14 +71,15 @@ TEST_F(GameSceneTest, LosingFocusThenBeingPausedSavesOnce) {
     GameSceneScript& g = startGame();
     g.round = 4;
     SavedData& saved = SavedData::getInstance();
+    const int writes = saved.writeCount();
     host->setFocus(false);
     host->setPaused(true);
-    EXPECT_EQ(saved.writeCount(), 1);
+    EXPECT_EQ(saved.writeCount(), writes + 1);
     ASSERT_TRUE(saved.hasSavedGame());
     EXPECT_EQ(saved.getSavedBoardData()->currentRound, 4);
     host->setPaused(false);
     host->setFocus(true);
-    EXPECT_EQ(saved.writeCount(), 1) << "regaining focus saves nothing";
+    EXPECT_EQ(saved.writeCount(), writes + 1) << "regaining focus saves nothing";
 }
 
 TEST_F(GameSceneTest, PausingInTheFirstTurnStoresNothing) {

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+
+#include "host/Component.h"
+#include "host/GameObject.h"
+#include "host/Render.h"
+#include "host/Scene.h"
+
+namespace host {
+class Tween;
+}
+
+namespace sharkpack {
+
+class GameSceneScript;
+
+// A sunbather on a raft: shows its life on a floating label, draws one of the
+// theme's people, takes a life per shark bite and sinks at zero.
+class Chum : public host::Behaviour {
+public:
+    Chum(host::Template lifeLabel, host::Template ouch)
+        : lifeLabelTemplate(std::move(lifeLabel)), ouchTemplate(std::move(ouch)) {}
+
+    int chumLife = 1;
+    int chumPerson = -1;    // index into the theme's person list; -1 until chosen
+    int chumRotation = -1;  // pose 0 or 1; -1 until chosen
+    int chumTopLayer = -1;  // 0 no top layer, 1 top layer shown; -1 until chosen
+    host::Ref<host::GameObject> lifeLabel;
+    float labelAdjustX = 0.3f;
+    float labelAdjustY = 0.16f;
+    host::Ref<host::GameObject> ouchObject;
+    bool canPlayYelp = true;
+    bool skipFadeIn = false;
+    GameSceneScript* gameSceneScript = nullptr;
+
+    void Start() override;
+    void LateUpdate() override;
+    void OnCollisionEnter2D(const host::Collision2D& collision) override;
+
+    void DamageChumBy(int amount);
+    void SimpleDestroy();
+    void PrepareForMove();
+    host::Text* getChumLabel() const;
+    void adjustChumLabelSize();
+
+private:
+    void createLifeLabel();
+    void choosePerson();
+    void ResetOuchPosition();
+    void RemoveOuch();
+    void playYelp();
+
+    host::Template lifeLabelTemplate;
+    host::Template ouchTemplate;
+    std::shared_ptr<host::Tween> ouchShake_;
+};
+
+}  // namespace sharkpack
