@@ -19,11 +19,12 @@ void GameSceneScript::AdvanceSharkIncreasers() {
     if (round == 1) return;
     for (const auto& ref : std::vector<host::Ref<host::GameObject>>(*sharkIncreasers)) {
         if (!ref) continue;
-        if (AdvancePieceTowardCenter(*ref) != host::Vec2{0, 0}) continue;
+        host::GameObject& pickup = *ref;
+        if (AdvancePieceTowardCenter(pickup) != host::Vec2{0, 0}) continue;
         ++sharkCount;
         gameBoard[4][4] = false;  // a pickup in the cave is never a raft on it
-        ref->destroy();
-        NewSharkToCave(*ref);
+        pickup.destroy();  // released at the end of the frame, so the fin can still start from it
+        NewSharkToCave(pickup);
     }
     const std::optional<host::Vec3> spot = GetRandomEnemySpawnPosition();
     if (!spot) return;

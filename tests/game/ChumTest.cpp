@@ -1,0 +1,175 @@
+#include <algorithm>
+
+#include "game/Chum.h"
+#include "game/Layers.h"
+#include "host/Particles.h"
+#include "host/Physics.h"
+#include "support/GameFixture.h"
+#include "themes/RegularPackage.h"
+#include "themes/ThemeManager.h"
+
+namespace {
+
+using sharkpack::Chum;
+using sharkpack::GameSceneScript;
+
+host::AudioClipRef clip(const char* name) {
+    return host::AudioClip::fromSamples(name, 8000, 1, std::vector<int16_t>(80));
+}
+
+class ChumTest : public testing_support::GameTest {
+protected:
+    GameSceneScript* g = nullptr;
+    host::GameObject* shark = nullptr;
+
+    void SetUp() override {
+        GameTest::SetUp();
+        g = &startGame();
+        runFor(0.6f);
+        shark = &host->scene()->create("shark");
+        shark->setLayer(sharkpack::layers::kShark);
+        // Every regular person yells, so that a yelp can be heard.
+        auto* package = host->scene()->find("ThemePackage")->get<sharkpack::RegularPackage>();
+        for (auto* slot : {&package->guyHeyClip, &package->galHeyClip, &package->cowboyClip, &package->galCreamClip,
+                           &package->galCrosslegClip, &package->galNapClip, &package->galReadClip,
+                           &package->galTowelClip, &package->guy2Clip, &package->guyNapClip, &package->guyReadClip,
+                           &package->guySillyClip, &package->galSelfieClip, &package->guyDisgruntledClip})
+            *slot = clip("yelp");
+        g->assets.splashClip = clip("splash");
+    }
+    // The raft of the first turn, with the given life.
+    Chum& raft(int life) {
+        Chum& c = *g->enemySquares->front()->get<Chum>();
+        c.chumLife = life;
+        c.adjustChumLabelSize();
+        return c;
+    }
+    void bite(Chum& c) {
+        host::Collision2D hit{};
+        hit.gameObject = shark;
+        c.OnCollisionEnter2D(hit);
+    }
+    int heard(const char* name) {
+        return static_cast<int>(std::count(audio.played().begin(), audio.played().end(), name));
+    }
+};
+
+TEST_F(ChumTest, ALabelShrinksWithManyLives) {
+    const struct {
+        int life;
+        float scale, adjustX, adjustY;
+    } table[] = {{9, 1, 0.3f, 0.16f}, {10, 0.78f, 0.23f, 0.23f}, {99, 0.78f, 0.23f, 0.23f}, {100, 0.7f, 0.22f, 0.27f}};
+    for (const auto& c : table) {
+        Chum& chum = raft(c.life);
+        EXPECT_FLOAT_EQ(chum.lifeLabel->localScale().x, c.scale) << c.life;
+        EXPECT_FLOAT_EQ(chum.labelAdjustX, c.adjustX) << c.life;
+        EXPECT_FLOAT_EQ(chum.labelAdjustY, c.adjustY) << c.life;
+    }
+    Chum& chum = raft(10);
+    bite(chum);
+    EXPECT_FLOAT_EQ(chum.lifeLabel->localScale().x, 1) << "back to full size below 10";
+    frames(1);
+    EXPECT_EQ(chum.getChumLabel()->text, "9");
+    const host::Vec3 p = chum.object().position();
+    EXPECT_NEAR(chum.lifeLabel->position().x, p.x + 0.3f, 1e-4);
+    EXPECT_NEAR(chum.lifeLabel->position().y, p.y + 0.16f, 1e-4);
+}
+
+TEST_F(ChumTest, ARaftStillGlidingInIsNotBitten) {
+    Chum& chum = raft(5);
+    chum.object().setPosition({5, 2, 0});
+    bite(chum);
+    EXPECT_EQ(chum.chumLife, 5);
+    EXPECT_EQ(g->numSharksBitesLastRound, 0);
+    chum.object().setPosition({4, 2, 0});
+    bite(chum);
+    EXPECT_EQ(chum.chumLife, 4);
+    EXPECT_EQ(g->numSharksBitesLastRound, 1);
+}
+
+TEST_F(ChumTest, OnlySharksBite) {
+    Chum& chum = raft(5);
+    host::Collision2D rope{};
+    rope.gameObject = &host->scene()->create("rope");
+    chum.OnCollisionEnter2D(rope);
+    EXPECT_EQ(chum.chumLife, 5);
+}
+
+TEST_F(ChumTest, HitsWithinAShakeKeepOneMarkerAndOneYelpPerTurn) {
+    Chum& chum = raft(5);
+    bite(chum);
+    host::GameObject* marker = chum.ouchObject.get();
+    ASSERT_NE(marker, nullptr);
+    runFor(0.3f);
+    bite(chum);
+    EXPECT_EQ(chum.ouchObject.get(), marker) << "one marker, its shake restarted";
+    EXPECT_EQ(heard("yelp"), 1);
+    runFor(0.75f);
+    EXPECT_FALSE(chum.ouchObject) << "the marker goes when its shake ends";
+    bite(chum);
+    EXPECT_EQ(heard("yelp"), 1) << "still the same turn";
+    chum.PrepareForMove();
+    EXPECT_FALSE(chum.ouchObject);
+    bite(chum);
+    EXPECT_EQ(heard("yelp"), 2) << "a new turn, a new yelp";
+}
+
+TEST_F(ChumTest, ARaftSinksOnItsLastLife) {
+    Chum& chum = raft(1);
+    host::GameObject& o = chum.object();
+    const host::Vec3 p = o.position();
+    const auto square = std::make_pair(GameSceneScript::EnemyPosToSqIndex(p.y), GameSceneScript::EnemyPosToSqIndex(p.x));
+    ASSERT_TRUE(g->gameBoard[square.first][square.second]);
+    bite(chum);
+    EXPECT_TRUE(o.destroyed());
+    EXPECT_FALSE(chum.ouchObject) << "no marker on the sinking bite";
+    EXPECT_EQ(heard("yelp"), 0);
+    EXPECT_EQ(heard("splash"), 1);
+    EXPECT_FALSE(g->gameBoard[square.first][square.second]);
+    EXPECT_TRUE(g->enemySquares->empty());
+    EXPECT_EQ(g->numChumDestroyedLastRound, 1);
+    host::GameObject* splash = nullptr;
+    host->scene()->forEachObject([&](host::GameObject& e) {
+        if (e.get<host::ParticleSystem>()) splash = &e;
+    });
+    ASSERT_NE(splash, nullptr);
+    EXPECT_NEAR(splash->position().x, p.x, 1e-5);
+    EXPECT_NEAR(splash->position().y, p.y - 0.2f, 1e-5);
+    runFor(1.0f);
+    ASSERT_EQ(g->splatterSystems.size(), 1u) << "the splash goes back to the pool";
+    EXPECT_FALSE(g->splatterSystems.front()->get<host::ParticleSystem>()->isPlaying());
+}
+
+TEST_F(ChumTest, AThemeSwitchRedressesRaftsInTheirSquares) {
+    Chum& chum = raft(7);
+    host::Ref<host::GameObject> old(chum.object());
+    old->setPosition({2, -1, 0});  // ring 2
+    sharkpack::ThemeManager::getInstance().ToggleTheme();
+    g->ThemeChanged();
+    frames(1);
+    ASSERT_EQ(g->enemySquares->size(), 1u);
+    host::GameObject& raftNow = *g->enemySquares->front();
+    EXPECT_FALSE(old) << "the old raft is gone";
+    EXPECT_EQ(raftNow.position(), (host::Vec3{2, -1, 0}));
+    const Chum& redressed = *raftNow.get<Chum>();
+    EXPECT_EQ(redressed.chumLife, 7);
+    EXPECT_LT(redressed.chumPerson, 14) << "a person of the new theme";
+    sharkpack::ThemeManager& themes = sharkpack::ThemeManager::getInstance();
+    EXPECT_EQ(raftNow.get<host::SpriteRenderer>()->color(), themes.GetRaftBaseColor(2));
+    EXPECT_EQ(raftNow.child(0)->get<host::SpriteRenderer>()->color(), themes.GetRaftOutlineColor(2));
+    EXPECT_EQ(raftNow.child(1)->get<host::SpriteRenderer>()->color(), themes.GetRaftOutlineUnderColor(2));
+    EXPECT_EQ(redressed.lifeLabel->get<host::Text>()->color().a, 1) << "no fade-in on a theme switch";
+}
+
+TEST_F(ChumTest, ARestoredPersonBeyondTheThemesListIsDrawnAfresh) {
+    host::GameObject& o = host->scene()->instantiate(g->assets.chumTemplate, {0, 3, 0});
+    Chum& c = *o.get<Chum>();
+    c.chumPerson = 40;
+    c.chumRotation = 1;
+    frames(1);
+    EXPECT_GE(c.chumPerson, 0);
+    EXPECT_LT(c.chumPerson, 20);
+    EXPECT_FLOAT_EQ(o.child(2)->localRotation(), 45);
+}
+
+}  // namespace

@@ -1,0 +1,254 @@
+#include <map>
+#include <set>
+
+#include "game/Chum.h"
+#include "host/Camera.h"
+#include "persistence/SavedData.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using sharkpack::GameSceneScript;
+using sharkpack::StruggleTier;
+using Square = std::pair<int, int>;  // (row, column)
+
+class TurnAdvanceTest : public testing_support::GameTest {
+protected:
+    GameSceneScript* g = nullptr;
+
+    // A started game with the first turn's raft cleared away, so each test lays out its own board.
+    void SetUp() override {
+        GameTest::SetUp();
+        g = &startGame();
+        clearBoard();
+    }
+    void clearBoard() {
+        for (auto* list : {&*g->enemySquares, &*g->sharkIncreasers}) {
+            for (auto& piece : *list)
+                if (piece) piece->destroy();
+            list->clear();
+        }
+        for (auto& row : g->gameBoard) row.fill(false);
+        frames(1);
+    }
+    host::GameObject& piece(Square at) {
+        host::GameObject& o = host->scene()->create("piece");
+        o.setPosition({GameSceneScript::SqIndexToEnemyPos(at.second), GameSceneScript::SqIndexToEnemyPos(at.first), 0});
+        g->gameBoard[at.first][at.second] = true;
+        return o;
+    }
+    host::GameObject& chum(Square at, int life) {
+        host::GameObject& o = host->scene()->instantiate(g->assets.chumTemplate);
+        o.setPosition({GameSceneScript::SqIndexToEnemyPos(at.second), GameSceneScript::SqIndexToEnemyPos(at.first), 0});
+        o.get<sharkpack::Chum>()->chumLife = life;
+        g->gameBoard[at.first][at.second] = true;
+        g->enemySquares->emplace_back(o);
+        return o;
+    }
+    static Square squareOf(host::Vec2 p) {
+        return {GameSceneScript::EnemyPosToSqIndex(p.y), GameSceneScript::EnemyPosToSqIndex(p.x)};
+    }
+    // Steps a piece from `from` with `blocked` squares taken; returns where it went.
+    Square step(Square from, const std::vector<Square>& blocked) {
+        clearBoard();
+        for (const Square& b : blocked) g->gameBoard[b.first][b.second] = true;
+        host::GameObject& p = piece(from);
+        const Square to = squareOf(g->AdvancePieceTowardCenter(p));
+        EXPECT_TRUE(g->gameBoard[to.first][to.second]) << "the piece holds the square it went to";
+        if (to != from) {
+            EXPECT_FALSE(g->gameBoard[from.first][from.second]) << "and has left its old one";
+        }
+        return to;
+    }
+    std::map<Square, int> stepOutcomes(Square from, const std::vector<Square>& blocked, int draws) {
+        std::map<Square, int> seen;
+        for (int i = 0; i < draws; ++i) ++seen[step(from, blocked)];
+        return seen;
+    }
+};
+
+TEST_F(TurnAdvanceTest, NewRaftCountFollowsTierAndScore) {
+    const struct {
+        StruggleTier tier;
+        int round;
+        int min, max;  // inclusive bounds of what a turn brings in
+    } table[] = {
+        {StruggleTier::StrugglingMightily, 1, 1, 1}, {StruggleTier::StrugglingMightily, 12, 1, 1},
+        {StruggleTier::StrugglingMightily, 13, 2, 2}, {StruggleTier::Struggling, 5, 1, 1},
+        {StruggleTier::Struggling, 6, 2, 2},          {StruggleTier::Struggling, 700, 2, 2},
+        {StruggleTier::None, 1, 1, 1},  {StruggleTier::None, 2, 1, 1},   {StruggleTier::None, 3, 2, 2},
+        {StruggleTier::None, 4, 1, 1},  {StruggleTier::None, 5, 2, 2},   {StruggleTier::None, 6, 2, 2},
+        {StruggleTier::None, 7, 1, 1},  {StruggleTier::None, 8, 2, 2},   {StruggleTier::None, 9, 2, 2},
+        {StruggleTier::None, 10, 3, 3}, {StruggleTier::None, 11, 2, 2},  {StruggleTier::None, 13, 2, 2},
+        {StruggleTier::None, 14, 3, 3}, {StruggleTier::None, 15, 2, 2},  {StruggleTier::None, 16, 2, 4},
+        {StruggleTier::None, 35, 2, 4}, {StruggleTier::None, 36, 2, 5},  {StruggleTier::None, 50, 2, 5},
+        {StruggleTier::None, 51, 2, 6}, {StruggleTier::None, 99, 2, 6},  {StruggleTier::None, 100, 3, 6},
+        {StruggleTier::None, 199, 3, 6}, {StruggleTier::None, 200, 4, 6}, {StruggleTier::None, 399, 4, 6},
+        {StruggleTier::None, 400, 5, 6}, {StruggleTier::None, 599, 5, 6}, {StruggleTier::None, 600, 6, 6},
+        {StruggleTier::None, 999, 6, 6},
+    };
+    for (const auto& c : table) {
+        int low = 99, high = 0;
+        for (int i = 0; i < 400; ++i) {
+            const int n = GameSceneScript::NewEnemyCount(c.round, c.tier, host->random());
+            low = std::min(low, n);
+            high = std::max(high, n);
+        }
+        EXPECT_EQ(low, c.min) << "round " << c.round << " tier " << static_cast<int>(c.tier);
+        EXPECT_EQ(high, c.max) << "round " << c.round << " tier " << static_cast<int>(c.tier);
+    }
+}
+
+TEST_F(TurnAdvanceTest, TheFirstTurnBringsOneRaftOnAnUpperOuterSquare) {
+    std::set<Square> allowed;
+    for (int col = 0; col <= 8; ++col) allowed.insert({8, col});
+    for (int row = 5; row <= 7; ++row) allowed.insert({row, 0}), allowed.insert({row, 8});
+    ASSERT_EQ(allowed.size(), 15u);
+    std::set<Square> seen;
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
+        host.reset();
+        testing_support::resetSession();
+        host = std::make_unique<host::Host>(platform, audio, host::ScreenInfo{540, 960, 160}, seed);
+        scenes::registerScenes(*host);
+        GameSceneScript& game = startGame();
+        ASSERT_EQ(game.round, 1);
+        ASSERT_EQ(game.enemySquares->size(), 1u);
+        EXPECT_TRUE(game.sharkIncreasers->empty()) << "no pickup in the first turn";
+        runFor(0.6f);
+        const host::GameObject& raft = *game.enemySquares->front();
+        EXPECT_EQ(raft.get<sharkpack::Chum>()->chumLife, 1);
+        const Square at = squareOf(raft.position().xy());
+        EXPECT_TRUE(allowed.count(at)) << at.first << "," << at.second;
+        seen.insert(at);
+    }
+    EXPECT_GT(seen.size(), 8u) << "the square is drawn at random";
+}
+
+TEST_F(TurnAdvanceTest, ACornerPieceStepsDiagonallyThenAlongAnEdgeThenStays) {
+    const Square corner{8, 0};
+    EXPECT_EQ(step(corner, {}), (Square{7, 1}));
+    for (int i = 0; i < 20; ++i) {
+        const Square to = step(corner, {{7, 1}});
+        EXPECT_TRUE(to == Square(8, 1) || to == Square(7, 0));
+    }
+    EXPECT_EQ(step(corner, {{7, 1}, {8, 1}}), (Square{7, 0}));
+    EXPECT_EQ(step(corner, {{7, 1}, {7, 0}}), (Square{8, 1}));
+    EXPECT_EQ(step(corner, {{7, 1}, {8, 1}, {7, 0}}), corner);
+}
+
+TEST_F(TurnAdvanceTest, PiecesOnTheMiddleLinesStepStraightOrStay) {
+    EXPECT_EQ(step({4, 8}, {}), (Square{4, 7}));
+    EXPECT_EQ(step({4, 8}, {{4, 7}}), (Square{4, 8}));
+    EXPECT_EQ(step({5, 4}, {}), (Square{4, 4})) << "onto the cave when it is free";
+}
+
+TEST_F(TurnAdvanceTest, FromScore250TheOuterVerticalStepYieldsToTheHorizontal) {
+    g->round = 250;
+    const auto sideways = stepOutcomes({6, 8}, {{5, 7}}, 100);
+    EXPECT_EQ(sideways.size(), 1u);
+    EXPECT_EQ(sideways.begin()->first, (Square{6, 7}));
+
+    const auto coin = stepOutcomes({8, 6}, {{7, 5}}, 400);
+    ASSERT_EQ(coin.size(), 2u) << "no rule forces the vertical step first; the coin decides";
+    EXPECT_NEAR(coin.at({8, 5}), 200, 50);
+    EXPECT_NEAR(coin.at({7, 6}), 200, 50);
+
+    g->round = 249;
+    const auto before = stepOutcomes({6, 8}, {{5, 7}}, 400);
+    EXPECT_EQ(before.size(), 2u) << "below 250 the coin decides there too";
+}
+
+TEST_F(TurnAdvanceTest, PiecesMoveInListOrderSoALaterMoverCanBlockAnEarlierOne) {
+    host::GameObject& outer = chum({7, 4}, 3);
+    host::GameObject& inner = chum({6, 4}, 3);
+    g->round = 3;
+    g->AdvanceEnemies();
+    runFor(0.6f);
+    EXPECT_EQ(squareOf(outer.position().xy()), (Square{7, 4})) << "blocked by inner, which only moved afterwards";
+    EXPECT_EQ(squareOf(inner.position().xy()), (Square{5, 4}));
+}
+
+TEST_F(TurnAdvanceTest, AnEmptyBoardMarksACleanSweep) {
+    g->AdvanceRound();
+    EXPECT_TRUE(g->cleanSweepLastTurn);
+}
+
+TEST_F(TurnAdvanceTest, CoveringTheCaveEndsTheGameWithTheScoreOfTheTurnPlayed) {
+    for (const bool boardStored : {false, true}) {
+        clearBoard();
+        g->round = 17;
+        g->roundOver = g->scorePosted = false;
+        sharkpack::SavedData& saved = sharkpack::SavedData::getInstance();
+        saved.newScore(50);  // an old best, so that the final score writes nothing of its own
+        if (boardStored) saved.saveGameBoard(g->buildSaveBoardData());
+        chum({5, 4}, 5);
+        const int writes = saved.writeCount();
+        const auto scoresBefore = saved.getGameStats().lastScores.value_or(std::vector<int32_t>{}).size();
+        g->AdvanceRound();
+        EXPECT_TRUE(g->roundOver);
+        EXPECT_EQ(g->round, 17);
+        EXPECT_FALSE(g->cleanSweepLastTurn);
+        ASSERT_TRUE(saved.getGameStats().lastScores);
+        EXPECT_EQ(saved.getGameStats().lastScores->front(), 17);
+        EXPECT_EQ(saved.getGameStats().lastScores->size(), scoresBefore + 1) << "posted once";
+        EXPECT_FALSE(saved.hasSavedGame());
+        EXPECT_EQ(saved.writeCount(), writes + 1) << (boardStored ? "with" : "without") << " a stored board";
+    }
+}
+
+TEST_F(TurnAdvanceTest, AFullOuterRingTakesNoNewPieces) {
+    for (int i = 0; i <= 8; ++i)
+        for (const Square& s : {Square{0, i}, Square{8, i}, Square{i, 0}, Square{i, 8}})
+            g->gameBoard[s.first][s.second] = true;
+    g->round = 40;
+    EXPECT_FALSE(g->GetRandomEnemySpawnPosition());
+    const size_t before = g->enemySquares->size();
+    g->AdvanceEnemies();
+    g->AdvanceSharkIncreasers();
+    EXPECT_EQ(g->enemySquares->size(), before);
+    EXPECT_TRUE(g->sharkIncreasers->empty());
+}
+
+TEST_F(TurnAdvanceTest, NewRaftsGlideInFromOffTheBoardAndFadeIn) {
+    g->round = 9;  // the tenth turn brings three
+    g->AdvanceRound();
+    ASSERT_EQ(g->enemySquares->size(), 3u);
+    for (const auto& raft : *g->enemySquares) {
+        const host::Vec3 p = raft->position();
+        EXPECT_GT(std::max(std::abs(p.x), std::abs(p.y)), 4.5f) << "starts at its entry point";
+        EXPECT_EQ(raft->get<host::SpriteRenderer>()->color().a, 0);
+        EXPECT_EQ(raft->get<sharkpack::Chum>()->chumLife, 10);
+    }
+    runFor(0.55f);
+    for (const auto& raft : *g->enemySquares) {
+        const host::Vec3 p = raft->position();
+        EXPECT_FLOAT_EQ(std::max(std::abs(p.x), std::abs(p.y)), 4) << "on an outer square";
+        EXPECT_FLOAT_EQ(raft->get<host::SpriteRenderer>()->color().a, 1);
+    }
+}
+
+// Thirty turns without a shot: whatever comes within two squares of the cave is sunk, as a shot would,
+// until score 30, when the rafts are left to drift into the cave.
+TEST_F(TurnAdvanceTest, ThirtyTurnsOfDriftEndWhenARaftReachesTheCave) {
+    std::map<int, host::Color> seaAt;
+    while (!g->roundOver && g->round < 60) {
+        g->AdvanceRound();
+        runFor(0.6f);
+        seaAt[g->round] = host->mainCamera()->backgroundColor;
+        for (const auto& raft : std::vector<host::Ref<host::GameObject>>(*g->enemySquares)) {
+            auto& c = *raft->get<sharkpack::Chum>();
+            EXPECT_LE(c.chumLife, g->round + (g->roundOver ? 1 : 0)) << "a raft's life is the turn it came in";
+            if (g->round < 30 && GameSceneScript::SquareRim(*raft) <= 2) c.DamageChumBy(c.chumLife);
+        }
+        frames(1);
+    }
+    EXPECT_TRUE(g->roundOver);
+    EXPECT_GE(g->round, 30);
+    EXPECT_LT(g->round, 36) << "undefended, a raft needs only a few turns to reach the cave";
+    for (const int band : {10, 20, 30}) {
+        EXPECT_NE(seaAt[band - 1], seaAt[band]) << "the sea changes at " << band;
+        EXPECT_EQ(seaAt[band], seaAt[band + 1]) << "and stays for the band";
+    }
+}
+
+}  // namespace
