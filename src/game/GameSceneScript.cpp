@@ -119,8 +119,27 @@ void GameSceneScript::startNewGame() {
 }
 
 void GameSceneScript::Update() {
+    HandleTouch();
     if (!inGamePaused && host().input().backPressed()) host().quit();
     refreshHudLabels();
+    refreshPackLabel();
+}
+
+// "x" and the pack size beside the cave while aiming and releasing; moved aside when a raft sits above the cave.
+void GameSceneScript::refreshPackLabel() {
+    if (!aimingShark && sharksStillToLaunch <= 0) {
+        sharkCountXLabel->text.clear();
+        sharkCountLabel->text.clear();
+        return;
+    }
+    const int shown = aimingShark && sharksStillToLaunch <= 0 ? sharkCount : sharksStillToLaunch;
+    sharkCountXLabel->text = "x";
+    sharkCountLabel->text = std::to_string(shown);
+    const host::Vec2 target = gameBoard[5][4] ? sharkCountShiftedPosition : sharkCountBasePosition;
+    host::RectTransform& number = *sharkCountLabel->object().rect();
+    if (number.anchoredPosition == target) return;
+    number.anchoredPosition = target;
+    sharkCountXLabel->object().rect()->anchoredPosition = {target.x, target.y - 0.1f};
 }
 
 void GameSceneScript::refreshHudLabels() {

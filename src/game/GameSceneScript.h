@@ -34,6 +34,8 @@ public:
     // Life cycle.
     void Start() override;
     void Update() override;
+    void FixedUpdate() override;
+    void LateUpdate() override;
     void OnApplicationFocus(bool hasFocus) override { setPaused(!hasFocus); }
     void OnApplicationPause(bool pauseStatus) override { setPaused(pauseStatus); }
 
@@ -59,6 +61,29 @@ public:
     std::unique_ptr<SavedBoardData> buildSaveBoardData() const;
     void saveProgress();
     void CompleteBoardPieceMovementsIfNeeded();
+
+    // Touch aiming.
+    static constexpr int numAimReticles = 10;
+    void HandleTouch();
+    void TouchBegan(host::Vec2 position);
+    void TouchMoved(host::Vec2 position);
+    void TouchEnded();
+    void UpdateAimReticles();
+    void RemoveAimReticles();
+    host::Vec2 convertScreenPosToMapPos(host::Vec2 screenPos) const;
+
+    // Launch and turn resolution.
+    static constexpr float roundTransitionTime = 0.5f;
+    void LaunchSharks(host::Vec2 launchVel);
+    void LaunchShark(host::GameObject& shark, host::Vec2 vel);
+    void SharkCollision(bool isFloat);
+    void SharkLeftMap(bool wasWrestler);
+    void ResetSharksAndBeginRound();
+    void ShimmyLightning(host::GameObject& lt);
+
+    // Hint label and first-raft highlight.
+    void CreateInstructLabelIfNeeded();
+    void ToggleHighlightOnFirstEnemy(bool highlightOn);
 
     // Enemies.
     void colorChum(host::GameObject& chum, float posX, float posY, bool skipTween = false);
@@ -110,6 +135,28 @@ public:
     std::optional<host::Vec2> launchVelToStartTurnWith;
     bool indicateContinuingLastGame = false;
     std::optional<host::Vec2> aimStartPosition;
+    host::Vec2 aimEndPosition;
+    bool reachedStrongAimForThisTouch = false;
+    host::Ref<host::GameObject> aimingShark;
+    std::optional<std::vector<host::Ref<host::GameObject>>> aimReticles;
+    host::Ref<host::GameObject> aimProjection;
+    host::Ref<host::GameObject> fingerHelp;
+    bool hideInstructOnTouch = false;
+    int numFirstEnemyChildren = 0;
+    int sharksStillToLaunch = 0;
+    int sharksCompletedPath = 0;
+    double unscaledLaunchStartTime = 0;  // the game clock at the launch (it spaces the releases)
+    double launchStartTime = 0;          // the real-time clock at the launch (it drives the speed-up)
+    host::Vec2 currentLaunchVel;
+    std::vector<host::Ref<host::GameObject>> lightnings;
+    double lightningFillStartTime = 0;
+    double lightningFillEndTime = 0;
+    int quadLightnings = 0;
+    int sharkFloatSoundCount = 0;
+    int sharkNonFloatSoundCount = 0;
+    int wrestlersLastTurn = 0;
+    double pauseTime = 0;
+    double currentSessionPlayStartTime = 0;
     int sharkIncreasersGottenThisRound = 0;
     int numChumDestroyedLastRound = 0;
     int numSharksAddedLastRound = 0;
@@ -166,6 +213,15 @@ private:
     void replaceRafts();
     // Every piece jumps to the end of its move, so that it stands on its square centre.
     void completeBoardPieceMovements();
+    void refreshPackLabel();
+    bool keepPauseBookkeeping();
+    void runSpeedUpSchedule();
+    void updateLightnings(bool newestCompleted, bool beginNew);
+    void beginLightning();
+    void completeLightning();
+    void checkSessionPlayGoals();
+    void showInstructions();
+    host::Text& instructText();
 
     host::AudioSource* audioSource_ = nullptr;
 };

@@ -6,10 +6,6 @@
 
 namespace sharkpack {
 
-namespace {
-constexpr float kRoundStartPause = 0.5f;
-}
-
 void GameSceneScript::PrepareNewRound() {
     UpdateScoreProgress();
     Stats& stats = SavedData::getInstance().getGameStats();
@@ -28,10 +24,8 @@ void GameSceneScript::UpdateScoreProgress() {
 }
 
 void GameSceneScript::PrepareNewRoundIfAppropriate() {
-    if (round >= maxRound) return;
-    // The pause at the start of every turn, while pieces finish their moves.
-    transitioningRound = true;
-    host().waits().after(object(), kRoundStartPause, [this] { transitioningRound = false; });
+    // The win at the top score comes with the dialogs.
+    if (round < maxRound) ResetSharksAndBeginRound();
 }
 
 }  // namespace sharkpack

@@ -57,6 +57,7 @@ public:
     virtual void OnCollisionEnter2D(const Collision2D&) {}
     virtual void OnCollisionExit2D(const Collision2D&) {}
     virtual void OnTriggerEnter2D(Collider2D&) {}
+    virtual void OnTriggerExit2D(Collider2D&) {}
 
     // Application events, delivered to every behaviour of the scene.
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}

@@ -120,6 +120,18 @@ public:
         return out;
     }
 
+    // Components of this type on the object and its live descendants, in tree order.
+    template <class T>
+    std::vector<T*> getAllInChildren() const {
+        std::vector<T*> out = getAll<T>();
+        for (auto* c : children_) {
+            if (!c->alive()) continue;
+            auto below = c->getAllInChildren<T>();
+            out.insert(out.end(), below.begin(), below.end());
+        }
+        return out;
+    }
+
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
 private:

@@ -97,10 +97,13 @@ void buildGameCanvas(Scene& scene) {
     GameObject& canvas = scene.create("GameCanvas");
     canvas.add<host::Canvas>(host::Canvas::Mode::WorldSpace).sortingOrder = order::kHint;
     canvas.makeRect().sizeDelta = {9, 9};
-    uiText(scene, "SharkCountX", canvas, {0.5f, 0.5f}, {0, 0.65f}, {0.6f, 0.4f}, 0.3f, Align::MiddleRight)
-        .setColor(Color{1, 1, 1, 1});
-    uiText(scene, "SharkCount", canvas, {0.5f, 0.5f}, {0, 0.75f}, {0.6f, 0.4f}, 0.4f, Align::MiddleLeft)
-        .setColor(Color{1, 1, 1, 1});
+    // "x" ends and the number begins at the same anchored x, so the two read as one "x12".
+    auto& x = uiText(scene, "SharkCountX", canvas, {0.5f, 0.5f}, {0, 0.65f}, {0.6f, 0.4f}, 0.3f, Align::MiddleRight);
+    x.setColor(Color{1, 1, 1, 1});
+    x.object().rect()->pivot = {1, 0.5f};
+    auto& count = uiText(scene, "SharkCount", canvas, {0.5f, 0.5f}, {0, 0.75f}, {0.6f, 0.4f}, 0.4f, Align::MiddleLeft);
+    count.setColor(Color{1, 1, 1, 1});
+    count.object().rect()->pivot = {0, 0.5f};
 }
 
 void buildScoreRows(Scene& scene, GameObject& hud) {

@@ -6,6 +6,8 @@
 #include "host/Physics.h"
 #include "host/Render.h"
 #include "scenes/SceneKit.h"
+#include "sharks/AimProjection.h"
+#include "sharks/Shark.h"
 #include "sharks/SharkIncreaserScript.h"
 #include "themes/ThemePackageTemplate.h"
 
@@ -20,6 +22,7 @@ namespace layer = sharkpack::layers;
 
 const Color kCoralColor = Color::rgba255(240, 128, 112);
 const Color kSharkColor = Color::rgba255(96, 112, 128);
+const Color kZombieSharkColor = Color::rgba255(120, 150, 100);
 const Color kPickupColor = Color::rgba255(255, 255, 255, 230);
 const Color kReticleColor = Color::rgba255(255, 255, 255, 200);
 const Color kFlashColor = Color::rgba255(255, 255, 255);
@@ -65,11 +68,15 @@ void buildChum(GameObject& o) {
     spriteObject(s, "top", &person, shape(Shape::Rect, {0.4f, 0.2f}), Color{}, order::kRaft + 3);
 }
 
+// A shark: child 0 its regular picture, child 1 its special-theme one.
 void buildShark(GameObject& o) {
     o.setLayer(layer::kShark);
-    addSprite(o, shape(Shape::Circle, {0.45f, 0.3f}), kSharkColor, order::kShark);
+    spriteObject(o.scene(), "regular", &o, shape(Shape::Circle, {0.45f, 0.3f}), kSharkColor, order::kShark);
+    spriteObject(o.scene(), "special", &o, shape(Shape::Circle, {0.45f, 0.3f}), kZombieSharkColor, order::kShark);
     auto& body = o.add<host::Rigidbody2D>();
     body.setBullet(true);
+    body.setFixedRotation(true);
+    o.add<sharkpack::Shark>();
     auto& collider = o.add<host::CircleCollider2D>();
     collider.setRadius(0.15f);
     collider.setRestitution(1);
@@ -107,7 +114,20 @@ void buildAimProjection(GameObject& o) {
     trigger.setSize({8, 0.12f});
     trigger.setOffset({4, 0});
     trigger.setTrigger(true);
-    o.add<host::Rigidbody2D>().setBodyType(host::Rigidbody2D::BodyType::Kinematic);
+    // Dynamic, though it never moves by itself: Box2D reports no contacts between kinematic bodies.
+    auto& body = o.add<host::Rigidbody2D>();
+    body.setFixedRotation(true);
+    o.add<sharkpack::AimProjection>();
+}
+
+// The hint under the board, on the board's canvas.
+void buildHintLabel(GameObject& o) {
+    o.makeRect().sizeDelta = {8.6f, 1.2f};
+    auto& text = o.add<host::Text>();
+    text.fontSize = 0.42f;
+    text.bold = true;
+    text.autoSize = true;
+    text.minSize = 0.2f;
 }
 
 void buildCaveFlash(GameObject& o) { addSprite(o, shape(Shape::Circle, {1.2f, 1.2f}), kFlashColor, order::kCave + 1); }
@@ -127,6 +147,7 @@ sharkpack::GameSceneAssets gameSceneAssets() {
     a.fingerHintTemplate = make("fingerHint", buildFingerHint);
     a.aimProjectionTemplate = make("aimProjection", buildAimProjection);
     a.caveFlashTemplate = make("caveFlash", buildCaveFlash);
+    a.hintLabelTemplate = make("hintLabel", buildHintLabel);
     a.themePackageTemplate = sharkpack::themePackageTemplate();
     return a;
 }

@@ -231,13 +231,14 @@ TEST_F(TurnAdvanceTest, NewRaftsGlideInFromOffTheBoardAndFadeIn) {
 // until score 30, when the rafts are left to drift into the cave.
 TEST_F(TurnAdvanceTest, ThirtyTurnsOfDriftEndWhenARaftReachesTheCave) {
     std::map<int, host::Color> seaAt;
-    while (!g->roundOver && g->round < 60) {
+    while (g->round < 60) {
         g->AdvanceRound();
+        if (g->roundOver) break;  // the next round start would begin a new game
         runFor(0.6f);
         seaAt[g->round] = host->mainCamera()->backgroundColor;
         for (const auto& raft : std::vector<host::Ref<host::GameObject>>(*g->enemySquares)) {
             auto& c = *raft->get<sharkpack::Chum>();
-            EXPECT_LE(c.chumLife, g->round + (g->roundOver ? 1 : 0)) << "a raft's life is the turn it came in";
+            EXPECT_LE(c.chumLife, g->round) << "a raft's life is the turn it came in";
             if (g->round < 30 && GameSceneScript::SquareRim(*raft) <= 2) c.DamageChumBy(c.chumLife);
         }
         frames(1);

@@ -1,0 +1,73 @@
+#include <cmath>
+
+#include "game/GameSceneScript.h"
+#include "host/Host.h"
+#include "host/Physics.h"
+#include "host/Tween.h"
+#include "persistence/SavedData.h"
+#include "sharks/Shark.h"
+#include "sharks/Utilities.h"
+
+namespace sharkpack {
+
+namespace {
+
+constexpr double kReleaseSpacing = 0.1;  // game seconds between two sharks of a pack
+
+void countDown(int& counter) {
+    if (counter >= 1) --counter;
+}
+
+}  // namespace
+
+void GameSceneScript::LaunchSharks(host::Vec2 launchVel) {
+    if (aimingShark) aimingShark->destroy();
+    aimingShark = nullptr;
+    if (round == 1 && instructLabel) {
+        RemoveInstructLabel();
+        if (fingerHelp) fingerHelp->destroy();
+        fingerHelp = nullptr;
+    }
+    sharksStillToLaunch = sharkCount;
+    launchStartTime = host().time().unscaledTime;
+    unscaledLaunchStartTime = host().time().time;
+    currentLaunchVel = launchVel;
+    preLaunchAlreadySaved = false;
+    preLaunchBoardData = buildSaveBoardData();
+    preLaunchBoardData->launchVelX = launchVel.x;
+    preLaunchBoardData->launchVelY = launchVel.y;
+    playAudioClip(assets.shlaunchClip);
+}
+
+void GameSceneScript::FixedUpdate() {
+    if (unscaledLaunchStartTime != 0 && sharksStillToLaunch >= 1) {
+        const int released = sharkCount - sharksStillToLaunch;
+        const int due = static_cast<int>((host().time().time - unscaledLaunchStartTime) / kReleaseSpacing) + 1;
+        if (released < due) LaunchShark(scene().instantiate(assets.sharkTemplate, &*sharksParent), currentLaunchVel);
+    }
+    countDown(sharkFloatSoundCount);
+    countDown(sharkNonFloatSoundCount);
+}
+
+void GameSceneScript::LaunchShark(host::GameObject& shark, host::Vec2 vel) {
+    shark.get<host::Rigidbody2D>()->setVelocity(vel);
+    shark.get<Shark>()->Launched();
+    --sharksStillToLaunch;
+}
+
+void GameSceneScript::SharkCollision(bool isFloat) {
+    int& counter = isFloat ? sharkFloatSoundCount : sharkNonFloatSoundCount;
+    if (counter != 0) return;
+    const int s = static_cast<int>(host().time().timeScale);
+    counter = 3 * s - static_cast<int>(host().time().timeScale - 1);
+    playAudioClip(isFloat ? assets.sharkFloatCollisionClip : assets.sharkNonFloatCollisionClip);
+}
+
+void GameSceneScript::SharkLeftMap(bool wasWrestler) {
+    if (wasWrestler) ++wrestlersLastTurn;
+    if (++sharksCompletedPath < sharkCount) return;
+    // The first-turn hint comes with the dialogs; until then the turn always advances at once.
+    AdvanceRound();
+}
+
+}  // namespace sharkpack
