@@ -47,6 +47,8 @@ private:
 // and fixed update per physics step.
 class Behaviour : public Component {
 public:
+    // As soon as the behaviour is attached (it may be hit by physics before its first frame).
+    virtual void Awake() {}
     virtual void Start() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
@@ -65,6 +67,7 @@ public:
 
 private:
     friend class Scene;
+    void awake() final { Awake(); }
     void onDestroy() final { OnDestroy(); }
     bool started_ = false;
 };

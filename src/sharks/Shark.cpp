@@ -27,9 +27,15 @@ constexpr float kRadToDeg = 57.29578f;
 constexpr int kAllRopes = 8;
 }  // namespace
 
+// A shark may bump into something in the very physics step that releases it, before its first frame.
+void Shark::Awake() { gameSceneScript = GameSceneScript::find(scene()); }
+
+host::Rigidbody2D& Shark::body() {
+    if (!body_) body_ = object().get<host::Rigidbody2D>();
+    return *body_;
+}
+
 void Shark::Start() {
-    gameSceneScript = GameSceneScript::find(scene());
-    body_ = object().get<host::Rigidbody2D>();
     collider_ = object().get<host::CircleCollider2D>();
     lastBounceVelsWithoutEnemy.clear();
     lastBouncePosWithoutEnemy.clear();

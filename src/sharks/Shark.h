@@ -28,6 +28,7 @@ public:
     GameSceneScript* gameSceneScript = nullptr;
     std::unordered_map<const void*, bool> uniqueRopeBounces;
 
+    void Awake() override;
     void Start() override;
     void UpdateSharkForTheme();
     void Launched();
@@ -42,11 +43,11 @@ public:
     void Unstuck(host::Vec2 bounceVel);
 
 private:
-    host::Rigidbody2D& body() const { return *body_; }
+    host::Rigidbody2D& body();
     void leaveBoard();
     void face();
 
-    host::Rigidbody2D* body_ = nullptr;
+    host::Rigidbody2D* body_ = nullptr;          // looked up on first use
     host::CircleCollider2D* collider_ = nullptr;
 };
 

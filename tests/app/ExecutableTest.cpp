@@ -103,3 +103,48 @@ TEST(Executable, OpensAWindowUnderAVirtualDisplayAndClosesCleanly) {
 }
 
 }  // namespace
+
+namespace {
+
+// Twenty drags half a minute apart, each aimed a little differently.
+std::string twentyShotScript() {
+    std::string script;
+    for (int i = 0; i < 20; ++i) {
+        const double t = 1.0 + 30.0 * i;
+        const int dx = (i * 37) % 121 - 60;
+        script += std::to_string(t) + " down 270 400\n";
+        script += std::to_string(t + 0.1) + " move " + std::to_string(270 + dx / 2) + " 340\n";
+        script += std::to_string(t + 0.2) + " move " + std::to_string(270 + dx) + " 280\n";
+        script += std::to_string(t + 0.3) + " up " + std::to_string(270 + dx) + " 280\n";
+    }
+    return script;
+}
+
+std::string objectLine(const std::string& dump, const std::string& name) {
+    const auto at = dump.find("\"name\": \"" + name + "\"");
+    if (at == std::string::npos) return {};
+    const auto begin = dump.rfind('{', at), end = dump.find('}', at);
+    return dump.substr(begin, end - begin + 1);
+}
+
+TEST(Executable, AScriptedGameOfTwentyShotsIsTheSameEveryRun) {
+    testing_support::TempDir dir;
+    const std::string script = (dir / "shots.txt").string();
+    std::ofstream(script) << twentyShotScript();
+    std::string dumps[2];
+    for (int run = 0; run < 2; ++run) {
+        const std::string data = (dir / ("data" + std::to_string(run))).string();
+        const std::string dump = (dir / ("dump" + std::to_string(run) + ".json")).string();
+        const GameRun result = runGame("--headless --seed 7 --seconds 612 --data-dir '" + data + "' --script '" + script +
+                                       "' --dump '" + dump + "'");
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        dumps[run] = readFile(dump);
+    }
+    EXPECT_EQ(dumps[0], dumps[1]) << "same seed, same script, same game";
+    EXPECT_EQ(dumps[0].find("\"name\": \"shark\""), std::string::npos) << "no shark left between turns";
+    EXPECT_NE(objectLine(dumps[0], "aimingShark"), "") << "waiting for the next shot";
+    const std::string score = objectLine(dumps[0], "ScoreLabel");
+    EXPECT_EQ(score.find("\"text\": \"0\""), std::string::npos) << score;
+}
+
+}  // namespace
