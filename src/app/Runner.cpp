@@ -21,6 +21,21 @@ namespace app {
 
 namespace {
 
+// Set by SIGTERM, SIGINT and SIGHUP: the loop then pauses the game (which saves it) and ends.
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+void onStopSignal(int) { g_stopSignal = 1; }
+
+void catchStopSignals() {
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) std::signal(sig, onStopSignal);
+}
+
+void stopIfSignalled(host::Host& h) {
+    if (!g_stopSignal || h.quitRequested()) return;
+    h.setPaused(true);
+    h.quit();
+}
+
 std::unique_ptr<host::Backend> makeBackend(const Options& o) {
     const host::ScreenInfo requested{o.windowWidth, o.windowHeight, o.dpi.value_or(160)};
     if (o.headless) return std::make_unique<host::HeadlessBackend>(requested, o.frameStep);
@@ -119,11 +134,14 @@ int run(const Options& options, const std::vector<ScriptEvent>& script) {
     h.loadScene(scenes::firstScene());
 
     ScriptPlayer player(script);
+    catchStopSignals();
     long long frames = 0;
     while (!h.quitRequested() && !limitReached(options, h, frames)) {
         const float delta = backend->nextFrameDelta();
         player.deliverDue(h);
         backend->pumpEvents(h);
+        stopIfSignalled(h);
+        if (h.quitRequested()) break;
         keepDpiOverride(options, h);
         h.frame(delta);
         h.render();

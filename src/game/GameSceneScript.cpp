@@ -10,6 +10,7 @@
 #include "persistence/GameManager.h"
 #include "persistence/SavedData.h"
 #include "services/GameConnectManager.h"
+#include "sharks/DialogScript.h"
 #include "sharks/Utilities.h"
 #include "themes/ThemeManager.h"
 
@@ -120,7 +121,7 @@ void GameSceneScript::startNewGame() {
 
 void GameSceneScript::Update() {
     HandleTouch();
-    if (!inGamePaused && host().input().backPressed()) host().quit();
+    if (!inGamePaused && !DialogScript::IsShowing(dialog.get()) && host().input().backPressed()) host().quit();
     refreshHudLabels();
     refreshPackLabel();
 }

@@ -17,6 +17,8 @@
 
 namespace sharkpack {
 
+class DialogScript;
+
 // The controller of the game scene and owner of everything that belongs to one
 // game: the board, the score, the pack, the per-turn counters and the scene
 // references. A new game is always a fresh load of the scene.
@@ -117,6 +119,11 @@ public:
 
     void AdvanceRound();
     void PrepareNewRoundIfAppropriate();
+
+    // The end of a game.
+    void PostScoreForDefiniteRoundOver();
+    void ClearBoardAndPostScoreForDefiniteRoundOver();
+    void ShowNextAchieveAndThenReloadScene();
 
     GameSceneAssets assets;
 
@@ -222,6 +229,10 @@ private:
     void checkSessionPlayGoals();
     void showInstructions();
     host::Text& instructText();
+    DialogScript& dialogScript() const;
+    void showFinalDialog();
+    void showWinDialog();
+    void showHintDialog();
 
     host::AudioSource* audioSource_ = nullptr;
 };

@@ -24,8 +24,10 @@ void GameSceneScript::UpdateScoreProgress() {
 }
 
 void GameSceneScript::PrepareNewRoundIfAppropriate() {
-    // The win at the top score comes with the dialogs.
-    if (round < maxRound) ResetSharksAndBeginRound();
+    if (round < maxRound)
+        ResetSharksAndBeginRound();
+    else
+        showWinDialog();
 }
 
 }  // namespace sharkpack

@@ -1,16 +1,15 @@
 #include "host/Physics.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "host/GameObject.h"
+#include "host/PhysicsInternal.h"
 #include "host/Scene.h"
 
 namespace host {
@@ -25,10 +24,6 @@ constexpr float kBounceThreshold = 0.01f;
 // Box2D cannot build a box thinner than this.
 constexpr float kMinHalfExtent = b2_linearSlop;
 constexpr float kMinMass = 1e-4f;
-constexpr uint32_t kAllLayers = 0xffffffffu;
-
-b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
-Vec2 fromB2(const b2Vec2& v) { return {v.x, v.y}; }
 
 b2BodyType toB2(Rigidbody2D::BodyType type) {
     switch (type) {
@@ -43,57 +38,21 @@ Vec2 scaled(Vec2 v, Vec2 scale) { return {v.x * scale.x, v.y * scale.y}; }
 Vec2 magnitude(Vec2 v) { return {std::abs(v.x), std::abs(v.y)}; }
 Vec2 scaleOf(const GameObject& object) { return object.lossyScale().xy(); }
 
-bool inLayerRange(int layer) { return layer >= 0 && layer < PhysicsWorld::kLayerCount; }
-
-Collider2D& colliderOf(b2Fixture& fixture) {
-    return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);
-}
-
 }  // namespace
 
-// One collider's fixture on its object's body.
-struct FixtureLink {
-    Collider2D* collider;
-    b2Fixture* fixture;
-    bool simulated;  // alive and enabled, as the contact filter last saw it
-};
-
-// The one Box2D body of an object with a Rigidbody2D or colliders.
-struct PhysicsBody {
-    PhysicsWorld::Impl* world = nullptr;
-    b2Body* body = nullptr;
-    GameObject* object = nullptr;
-    Rigidbody2D* rigidbody = nullptr;  // none: a static collider
-    std::vector<FixtureLink> fixtures;
-    size_t index = 0;  // in the world's list
-    // The object's state as last synced, so that moves made by code show.
-    Vec2 position;
-    float rotation = 0;
-    Vec2 scale{1, 1};
-    int layer = 0;
-    bool enabled = true;
-};
-
 struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
-    enum class EventKind { Enter, Exit, Trigger };
-    struct ContactEvent {
-        Collider2D* a;
-        Collider2D* b;
-        EventKind kind;
-        Vec2 point, normal;      // normal from a toward b
-        Vec2 relativeVelocity;  // b's relative to a's
-    };
+    using EventKind = ContactEvent::Kind;
 
     Scene* scene;
     b2World world{b2Vec2(0, 0)};
-    std::array<uint32_t, kLayerCount> layerMasks;
+    LayerMatrix layers;
     // Dense, so that the per-step sync is a straight walk.
     std::vector<std::unique_ptr<PhysicsBody>> bodies;
     std::vector<ContactEvent> events;
+    SweptCircles sweptCircles{world, layers, events};
     bool stepping = false;
 
     explicit Impl(Scene& owner) : scene(&owner) {
-        layerMasks.fill(kAllLayers);
         world.SetContactListener(this);
         world.SetContactFilter(this);
         // Tweened ropes and rafts must push resting sharks, which Box2D won't do for sleepers.
@@ -102,9 +61,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
 
     ~Impl() override { carryOverPersistent(); }
 
-    bool layersCollide(int a, int b) const {
-        return !inLayerRange(a) || !inLayerRange(b) || ((layerMasks[a] >> b) & 1u) != 0;
-    }
+    bool layersCollide(int a, int b) const { return layers.collide(a, b); }
 
     // --- Bodies and fixtures ---
 
@@ -134,12 +91,17 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         def.position = toB2(b.position);
         def.angle = b.rotation * kDegToRad;
         def.enabled = b.enabled;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(&b);
         b.body = world.CreateBody(&def);
         bodies.push_back(std::move(owned));
         return b;
     }
 
     void destroyBody(PhysicsBody& b) {
+        if (b.swept >= 0)
+            sweptCircles.remove(b);
+        else
+            for (auto& link : b.fixtures) sweptCircles.forget(*link.fixture);
         for (auto& link : b.fixtures) link.collider->body_ = nullptr;
         if (b.rigidbody) b.rigidbody->body_ = nullptr;
         world.DestroyBody(b.body);
@@ -158,6 +120,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         b.rigidbody = &rb;
         rb.body_ = &b;
         applyRigidbody(b);
+        updateSweep(b);
     }
 
     void attach(Collider2D& collider) {
@@ -165,6 +128,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         collider.body_ = &b;
         b.fixtures.push_back({&collider, createFixture(b, collider), isSimulated(collider)});
         applyMass(b);
+        updateSweep(b);
     }
 
     void detach(Rigidbody2D& rb) {
@@ -175,6 +139,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         }
         rb.body_ = nullptr;
         b.rigidbody = nullptr;
+        updateSweep(b);
         b.body->SetType(b2_staticBody);
     }
 
@@ -186,13 +151,16 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         }
         auto link = std::find_if(b.fixtures.begin(), b.fixtures.end(),
                                  [&](const FixtureLink& l) { return l.collider == &collider; });
+        if (b.swept < 0) sweptCircles.forget(*link->fixture);
         b.body->DestroyFixture(link->fixture);
         b.fixtures.erase(link);
         collider.body_ = nullptr;
-        if (b.fixtures.empty() && !b.rigidbody)
+        if (b.fixtures.empty() && !b.rigidbody) {
             destroyBody(b);
-        else
-            applyMass(b);
+            return;
+        }
+        applyMass(b);
+        updateSweep(b);
     }
 
     void applyRigidbody(PhysicsBody& b) {
@@ -220,8 +188,6 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         data.mass = target;
         b.body->SetMassData(&data);
     }
-
-    static bool isSimulated(const Collider2D& collider) { return collider.alive() && collider.enabled(); }
 
     static Vec2 scaledCenter(const Collider2D& c, Vec2 scale) { return scaled(c.offset_, scale); }
     static float scaledRadius(const CircleCollider2D& c, Vec2 scale) {
@@ -289,19 +255,77 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             for (auto& link : b->fixtures) link.fixture->Refilter();
     }
 
+    // --- Swept circles ---
+
+    static bool wantsSweep(const PhysicsBody& b) {
+        const Rigidbody2D* rb = b.rigidbody;
+        return rb && rb->alive() && rb->sweptCircle_ && rb->type_ == Rigidbody2D::BodyType::Dynamic &&
+               b.fixtures.size() == 1 && b.fixtures[0].collider->shape_ == Collider2D::Shape::Circle;
+    }
+
+    // Hands the body to the swept circles or back to Box2D, where it stands and as it moves. Either way its
+    // contacts end untold, as when Box2D switches a body off between steps.
+    void updateSweep(PhysicsBody& b) {
+        const bool wanted = wantsSweep(b);
+        if (wanted == (b.swept >= 0)) return;
+        if (wanted) {
+            for (auto& link : b.fixtures) sweptCircles.forget(*link.fixture);
+            SweptCircles::Mover& m = sweptCircles.add(b);
+            m.origin = fromB2(b.body->GetPosition());
+            m.velocity = fromB2(b.body->GetLinearVelocity());
+            configureSwept(b);
+            b.body->SetEnabled(false);
+            return;
+        }
+        const SweptCircles::Mover m = sweptCircles.mover(b);
+        sweptCircles.remove(b);
+        b.body->SetTransform(toB2(m.origin), b.rotation * kDegToRad);
+        b.body->SetLinearVelocity(toB2(m.velocity));
+        b.body->SetEnabled(b.enabled);
+    }
+
+    // What the mover needs of the components, read afresh before each step.
+    void configureSwept(const PhysicsBody& b) {
+        SweptCircles::Mover& m = sweptCircles.mover(b);
+        const Rigidbody2D& rb = *b.rigidbody;
+        const FixtureLink& link = b.fixtures.front();
+        const auto& circle = static_cast<const b2CircleShape&>(*link.fixture->GetShape());
+        const Vec2 offset = fromB2(circle.m_p);
+        m.offset = offset == Vec2{} ? offset : rotate(offset, b.rotation);
+        m.radius = circle.m_radius;
+        m.inverseMass = 1 / std::max(rb.mass_, kMinMass);
+        m.gravityScale = rb.gravityScale_;
+        m.damping = rb.linearDamping_;
+        m.layer = b.layer;
+        m.active = b.enabled;
+        m.simulated = link.simulated;
+        m.trigger = link.collider->trigger_;
+        m.collider = link.collider;
+    }
+
+    Vec2 velocityOf(const PhysicsBody& b) {
+        return b.swept >= 0 ? sweptCircles.mover(b).velocity : fromB2(b.body->GetLinearVelocity());
+    }
+
     // --- Stepping ---
 
     // Brings each body in line with its object: activity, rigidbody removal,
     // scale, layer, collider switches, and moves made by code.
-    static void syncIn(PhysicsBody& b) {
+    void syncIn(PhysicsBody& b) {
         const GameObject& object = *b.object;
         const bool active = object.activeInHierarchy();
         if (active != b.enabled) {
             b.enabled = active;
-            b.body->SetEnabled(active);
+            if (b.swept >= 0)
+                sweptCircles.setActive(b, active);
+            else
+                b.body->SetEnabled(active);
         }
         if (!active) return;
-        if (b.rigidbody && !b.rigidbody->alive()) b.body->SetType(b2_staticBody);  // released at frame end
+        if (b.rigidbody && !b.rigidbody->alive()) {  // released at frame end
+            updateSweep(b);
+            b.body->SetType(b2_staticBody);
+        }
 
         if (const Vec2 scale = scaleOf(object); scale != b.scale) {
             b.scale = scale;
@@ -321,21 +345,34 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         if (position != b.position || rotation != b.rotation) {
             b.position = position;
             b.rotation = rotation;
-            b.body->SetTransform(toB2(position), rotation * kDegToRad);
+            if (b.swept >= 0)
+                sweptCircles.mover(b).origin = position;
+            else
+                b.body->SetTransform(toB2(position), rotation * kDegToRad);
         }
+        if (b.swept >= 0) configureSwept(b);
     }
 
     // Moving bodies write their pose back to their objects.
-    static void syncOut(PhysicsBody& b) {
-        if (!b.enabled || b.body->GetType() == b2_staticBody) return;
+    void syncOut(PhysicsBody& b) {
+        if (!b.enabled) return;
+        if (b.swept >= 0) {
+            const Vec2 p = sweptCircles.mover(b).origin;
+            if (p != b.position) place(b, p, std::nullopt);
+            return;
+        }
+        if (b.body->GetType() == b2_staticBody) return;
+        place(b, fromB2(b.body->GetPosition()), b.body->GetAngle() * kRadToDeg);
+    }
+
+    // Swept circles leave their rotation to code.
+    static void place(PhysicsBody& b, Vec2 p, std::optional<float> rotation) {
         GameObject& object = *b.object;
-        const b2Vec2& p = b.body->GetPosition();
-        const float rotation = b.body->GetAngle() * kRadToDeg;
         object.setPosition({p.x, p.y, object.position().z});
-        object.setRotation(rotation);
+        if (rotation) object.setRotation(*rotation);
         if (!object.parent()) {
-            b.position = {p.x, p.y};
-            b.rotation = rotation;
+            b.position = p;
+            if (rotation) b.rotation = *rotation;
             return;
         }
         // Under a parent the round trip through local space may round; remember what reads back.
@@ -347,6 +384,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         for (auto& b : bodies) syncIn(*b);
         stepping = true;
         world.Step(dt, kVelocityIterations, kPositionIterations);
+        sweptCircles.step(dt);
         stepping = false;
         for (auto& b : bodies) syncOut(*b);
         deliverEvents();
@@ -436,7 +474,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             Rigidbody2D* rb = b->rigidbody && b->rigidbody->alive() ? b->rigidbody : nullptr;
             if (b->rigidbody) b->rigidbody->body_ = nullptr;
             if (rb) {
-                rb->velocity_ = fromB2(b->body->GetLinearVelocity());
+                rb->velocity_ = velocityOf(*b);
                 rb->angularVelocity_ = b->body->GetAngularVelocity() * kRadToDeg;
             }
             Scene& next = b->object->scene();
@@ -459,11 +497,9 @@ Vec2 PhysicsWorld::gravity() const { return fromB2(impl_->world.GetGravity()); }
 void PhysicsWorld::setGravity(Vec2 gravity) { impl_->world.SetGravity(toB2(gravity)); }
 
 void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
-    if (!inLayerRange(a) || !inLayerRange(b))
+    if (!LayerMatrix::inRange(a) || !LayerMatrix::inRange(b))
         throw std::out_of_range("physics layers are 0.." + std::to_string(kLayerCount - 1));
-    auto set = [collide](uint32_t& mask, int bit) { mask = collide ? mask | (1u << bit) : mask & ~(1u << bit); };
-    set(impl_->layerMasks[a], b);
-    set(impl_->layerMasks[b], a);
+    impl_->layers.set(a, b, collide);
     impl_->refilterAll();
 }
 
@@ -555,13 +591,23 @@ void Rigidbody2D::setBodyType(BodyType type) {
     if (!body_) return;
     body_->body->SetType(toB2(type));
     PhysicsWorld::Impl::applyMass(*body_);
+    body_->world->updateSweep(*body_);
 }
 
-Vec2 Rigidbody2D::velocity() const { return body_ ? fromB2(body_->body->GetLinearVelocity()) : velocity_; }
+void Rigidbody2D::setSweptCircle(bool swept) {
+    sweptCircle_ = swept;
+    if (body_) body_->world->updateSweep(*body_);
+}
+
+Vec2 Rigidbody2D::velocity() const { return body_ ? body_->world->velocityOf(*body_) : velocity_; }
 
 void Rigidbody2D::setVelocity(Vec2 velocity) {
     velocity_ = velocity;
-    if (body_) body_->body->SetLinearVelocity(toB2(velocity));
+    if (!body_) return;
+    if (body_->swept >= 0)
+        body_->world->sweptCircles.mover(*body_).velocity = velocity;
+    else
+        body_->body->SetLinearVelocity(toB2(velocity));
 }
 
 float Rigidbody2D::angularVelocity() const {
@@ -574,7 +620,11 @@ void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
 }
 
 void Rigidbody2D::addForce(Vec2 force) {
-    if (body_) body_->body->ApplyForceToCenter(toB2(force), true);
+    if (!body_) return;
+    if (body_->swept >= 0)
+        body_->world->sweptCircles.mover(*body_).force += force;
+    else
+        body_->body->ApplyForceToCenter(toB2(force), true);
 }
 
 void Rigidbody2D::setGravityScale(float scale) {

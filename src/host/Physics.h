@@ -132,6 +132,17 @@ public:
     // Continuous collision against other moving bodies too, for fast movers.
     bool isBullet() const { return bullet_; }
     void setBullet(bool bullet);
+    // Moves as a swept circle rather than through Box2D, for many small, fast
+    // bouncers: each step the circle sweeps along its velocity against the other
+    // colliders and reflects off the first it touches (a few bounces at most), so
+    // it keeps its speed, and a bounce off a face square to the axes negates one
+    // velocity component exactly. Friction and restitution do not apply, what it
+    // hits is not pushed, it never meets other swept circles whatever their
+    // layers, and its rotation is left to code. Contacts and triggers are told as
+    // for any body. Takes effect on a dynamic body whose object has exactly one
+    // collider, a CircleCollider2D; until then the body stays an ordinary one.
+    bool isSweptCircle() const { return sweptCircle_; }
+    void setSweptCircle(bool swept);
 
 private:
     friend struct PhysicsWorld::Impl;
@@ -147,6 +158,7 @@ private:
     float linearDamping_ = 0;
     bool fixedRotation_ = false;
     bool bullet_ = false;
+    bool sweptCircle_ = false;
     PhysicsBody* body_ = nullptr;
 };
 

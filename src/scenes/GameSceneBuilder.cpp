@@ -7,6 +7,7 @@
 #include "host/Canvas.h"
 #include "host/Physics.h"
 #include "localization/LocalizedText.h"
+#include "scenes/DialogTemplates.h"
 #include "scenes/GameTemplates.h"
 #include "scenes/SceneKit.h"
 #include "themes/ThemeImageSwapper.h"
@@ -146,6 +147,7 @@ void buildHud(Scene& scene) {
 void buildDialog(Scene& scene) {
     GameObject& dialog = scene.create("Dialog");
     dialog.add<host::Canvas>().sortingOrder = canvasOrder::kDialog;
+    dialog.add<sharkpack::DialogScript>(dialogTemplates());
 }
 
 void buildSpeedUpMask(Scene& scene) {

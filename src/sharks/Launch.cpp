@@ -13,6 +13,7 @@ namespace sharkpack {
 namespace {
 
 constexpr double kReleaseSpacing = 0.1;  // game seconds between two sharks of a pack
+constexpr int kHintUpToBest = 9;         // a first turn that misses shows the hint while the best is at most this
 
 void countDown(int& counter) {
     if (counter >= 1) --counter;
@@ -36,6 +37,8 @@ void GameSceneScript::LaunchSharks(host::Vec2 launchVel) {
     preLaunchBoardData = buildSaveBoardData();
     preLaunchBoardData->launchVelX = launchVel.x;
     preLaunchBoardData->launchVelY = launchVel.y;
+    // Kept at once, not only when the app is paused: a crash or a kill mid-shot then replays this shot.
+    saveProgress();
     playAudioClip(assets.shlaunchClip);
 }
 
@@ -66,7 +69,11 @@ void GameSceneScript::SharkCollision(bool isFloat) {
 void GameSceneScript::SharkLeftMap(bool wasWrestler) {
     if (wasWrestler) ++wrestlersLastTurn;
     if (++sharksCompletedPath < sharkCount) return;
-    // The first-turn hint comes with the dialogs; until then the turn always advances at once.
+    std::erase_if(*enemySquares, [](const auto& c) { return !c; });
+    if (round == 1 && !enemySquares->empty() && SavedData::getInstance().getBestScore() <= kHintUpToBest) {
+        showHintDialog();
+        return;
+    }
     AdvanceRound();
 }
 

@@ -19,13 +19,15 @@ void GameSceneScript::ResetSharksAndBeginRound() {
         PlayMusic();
         transitioningRound = false;
         if (roundOver) {
-            // The final score dialog comes with the dialogs; until then a new game starts at once.
-            ReloadScene();
+            showFinalDialog();
             return;
         }
         sharksCompletedPath = 0;
         aimingShark = scene().instantiate(assets.aimingSharkTemplate);
         showInstructions();
+        // Every piece now stands on its square: keep this board, so that a crash or a kill
+        // between turns resumes exactly here.
+        saveProgress();
         if (launchVelToStartTurnWith) {
             const host::Vec2 vel = *launchVelToStartTurnWith;
             launchVelToStartTurnWith.reset();

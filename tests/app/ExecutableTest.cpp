@@ -106,11 +106,17 @@ TEST(Executable, OpensAWindowUnderAVirtualDisplayAndClosesCleanly) {
 
 namespace {
 
-// Twenty drags half a minute apart, each aimed a little differently.
+// Twenty drags half a minute apart, each aimed a little differently. A second before each, a player
+// taps where the one button of a dialog sits (a hint and a final score dialog sit at different heights),
+// which does nothing when no dialog is showing.
 std::string twentyShotScript() {
     std::string script;
     for (int i = 0; i < 20; ++i) {
-        const double t = 1.0 + 30.0 * i;
+        const double t = 2.0 + 30.0 * i;
+        for (const int y : {333, 295}) {
+            script += std::to_string(t - 1.5 + (y == 295 ? 0.5 : 0)) + " down 270 " + std::to_string(y) + "\n";
+            script += std::to_string(t - 1.4 + (y == 295 ? 0.5 : 0)) + " up 270 " + std::to_string(y) + "\n";
+        }
         const int dx = (i * 37) % 121 - 60;
         script += std::to_string(t) + " down 270 400\n";
         script += std::to_string(t + 0.1) + " move " + std::to_string(270 + dx / 2) + " 340\n";

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "host/Physics.h"
+#include "persistence/SavedData.h"
 #include "sharks/Shark.h"
 #include "support/GameFixture.h"
 
@@ -20,6 +21,7 @@ protected:
     bool untilAiming(GameSceneScript& g, float limit = 120) {
         for (float t = 0; t < limit; t += kFrame) {
             if (g.aimingShark || g.roundOver) return true;
+            if (dialog().IsShowing() && !g.roundOver) pressDialogButton();  // the first turn's hint
             frames(1);
         }
         return false;
@@ -46,7 +48,8 @@ TEST_F(PlayTest, TwentyTurnsOfPlayScoreOneATurnAndLeaveNoSharkBehind) {
         ASSERT_TRUE(untilAiming(*g)) << "turn " << g->round << " never ended";
         if (g->roundOver) {
             EXPECT_EQ(g->round, shotsThisGame) << "a lost game keeps the score of the turn played";
-            runFor(1);  // a new game begins
+            ASSERT_TRUE(pressDialogButton()) << "the final score dialog";  // "Play again"
+            frames(1);
             g = &game();
             shotsThisGame = 0;
             continue;
@@ -83,6 +86,8 @@ TEST_F(PlayTest, LongTurnsSpeedUpInFourStepsOnTheRealClock) {
         double quad;
     } table[] = {{10, 22}, {400, 18}};
     for (const auto& c : table) {
+        sharkpack::SavedData::getInstance().ClearSavedGameBoard();  // a new game, not the last one resumed
+        host->time().timeScale = 1;
         GameSceneScript& g = startGame();
         ASSERT_TRUE(untilAiming(g));
         g.round = c.score;

@@ -3,6 +3,7 @@
 #include "game/Layers.h"
 #include "host/Physics.h"
 #include "sharks/Shark.h"
+#include "persistence/SavedData.h"
 #include "sharks/SharkIncreaserScript.h"
 #include "support/GameFixture.h"
 
@@ -76,6 +77,7 @@ TEST_F(SharkTest, LeavingFadesOutAtLowSpeedsAndVanishesAtHigh) {
 }
 
 TEST_F(SharkTest, TheLastSharkOutEndsTheTurnAndAllEightRopesMakeAWrestler) {
+    sharkpack::SavedData::getInstance().newScore(10);  // no first-turn hint for a player who knows the game
     g->sharkCount = 2;
     Shark& wrestler = shark({0, 0});
     for (int i = 0; i < 8; ++i) bounce(wrestler, i, {0, 0}, {static_cast<float>(i + 1), 1});

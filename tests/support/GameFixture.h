@@ -1,7 +1,9 @@
 #pragma once
 
 #include "game/GameSceneScript.h"
+#include "host/Render.h"
 #include "scenes/SceneCatalog.h"
+#include "sharks/DialogScript.h"
 #include "support/HostFixture.h"
 #include "support/SessionReset.h"
 #include "support/TempDir.h"
@@ -39,6 +41,16 @@ protected:
         return startGame();
     }
     sharkpack::GameSceneScript& game() { return *sharkpack::GameSceneScript::find(*host->scene()); }
+    sharkpack::DialogScript& dialog() { return *host->scene()->find("Dialog")->get<sharkpack::DialogScript>(); }
+    // Waits for the dialog to open, then presses its button as a player would. False if there is none.
+    bool pressDialogButton(size_t index = 0) {
+        for (int i = 0; i < 300 && !(dialog().butts && dialog().butts->size() > index); ++i) frames(1);
+        sharkpack::DialogScript& d = dialog();
+        if (!d.butts || index >= d.butts->size()) return false;
+        (*d.butts)[index]->get<host::Button>()->click();
+        frames(1);
+        return true;
+    }
 };
 
 }  // namespace testing_support

@@ -1,0 +1,80 @@
+#include "achievements/AchievementsManager.h"
+#include "game/GameSceneScript.h"
+#include "host/Host.h"
+#include "localization/LocalizationManager.h"
+#include "persistence/SavedData.h"
+#include "services/AnalyticsManager.h"
+#include "sharks/DialogScript.h"
+#include "themes/ThemeManager.h"
+
+namespace sharkpack {
+
+namespace {
+std::string text(LzKey key) { return LocalizationManager::getInstance().GetString(key); }
+}  // namespace
+
+DialogScript& GameSceneScript::dialogScript() const { return *dialog->get<DialogScript>(); }
+
+void GameSceneScript::PostScoreForDefiniteRoundOver() {
+    if (scorePosted) return;
+    scorePosted = true;
+    SavedData::getInstance().postScore(round);
+}
+
+void GameSceneScript::ClearBoardAndPostScoreForDefiniteRoundOver() {
+    roundOver = true;
+    SavedData& saved = SavedData::getInstance();
+    if (!scorePosted) {
+        scorePosted = true;
+        saved.postScore(round, !saved.hasSavedGame());
+    }
+    saved.ClearSavedGameBoard();
+}
+
+void GameSceneScript::ShowNextAchieveAndThenReloadScene() {
+    // The next objective comes with the achievements; until there is one, a new game starts at once.
+    ReloadScene();
+}
+
+void GameSceneScript::showFinalDialog() {
+    DialogConfig config;
+    config.title = text(LzKey::Score);
+    config.scoreToShow = round;
+    config.isFinal = config.playAgainSymbol = true;
+    config.buttStuffs.emplace_back(text(LzKey::PlayAgain), [this] {
+        PostScoreForDefiniteRoundOver();
+        ShowNextAchieveAndThenReloadScene();
+    });
+    dialogScript().ShowDialog(std::move(config));
+    playAudioClip(assets.roundOverClip);
+    AnalyticsManager::getInstance().logEvent("No Continues Available");
+}
+
+void GameSceneScript::showWinDialog() {
+    DialogConfig config;
+    config.title = text(LzKey::YouWin);
+    config.playAgainSymbol = true;
+    config.buttStuffs.emplace_back(text(LzKey::PlayAgain), [this] {
+        ClearBoardAndPostScoreForDefiniteRoundOver();
+        PostScoreForDefiniteRoundOver();
+        ShowNextAchieveAndThenReloadScene();
+    });
+    dialogScript().ShowDialog(std::move(config));
+    AnalyticsManager::getInstance().logEvent("Reached Max");
+}
+
+void GameSceneScript::showHintDialog() {
+    const bool special = ThemeManager::getInstance().IsSpecialThemeActive();
+    DialogConfig config;
+    config.title = text(LzKey::Hint);
+    config.msg = LocalizationManager::getInstance().GetThemedString(LzKey::HintDescription, special);
+    config.sharkthing = true;
+    config.buttStuffs.emplace_back(text(LzKey::Play), [this] {
+        dialogScript().HideDialog();
+        AdvanceRound();
+    });
+    dialogScript().ShowDialog(std::move(config));
+    AnalyticsManager::getInstance().logEvent("Early Help Dialog");
+}
+
+}  // namespace sharkpack

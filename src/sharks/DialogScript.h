@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/Component.h"
+#include "host/GameObject.h"
+#include "host/Scene.h"
+
+namespace sharkpack {
+
+// One button of a dialog.
+struct DialogAction {
+    DialogAction(std::optional<std::string> text, std::function<void()> callback)
+        : action(std::move(callback)), buttTxt(std::move(text)) {}
+
+    std::function<void()> action;  // none makes the button unpressable
+    std::optional<std::string> buttTxt;  // none reads "OK"
+    int fontSizeOverride = -1;  // -1 keeps the template's size
+};
+
+// What a dialog shows.
+struct DialogConfig {
+    std::string title;
+    std::optional<std::string> msg;
+    std::vector<DialogAction> buttStuffs;
+    int scoreToShow = 0;  // 0 or less shows no score
+    bool isFinal = false;  // the end-of-game layout
+    bool playAgainSymbol = false;
+    bool sharkthing = false;  // the shark picture instead of the life picture
+    bool sharkH = false;      // the picture's special-theme image
+};
+
+// The pieces a dialog is built from.
+struct DialogTemplates {
+    host::Template cover, background, lifePicture, sharkPicture, title, currentScore, trophy, message, button,
+        playAgainSymbol;
+};
+
+// The button template's component; selecting and deselecting it need nothing.
+class DialogButtonScript : public host::Component {};
+
+// The one modal dialog of a scene: a cover, a panel that springs open, and on it a picture, a title,
+// maybe a score and a message, and a column of buttons. Any press first disables every button, so an
+// action runs at most once.
+class DialogScript : public host::Behaviour {
+public:
+    explicit DialogScript(DialogTemplates t) : templates(std::move(t)) {}
+
+    // Whether the dialog of a scene's object is showing (no dialog object: none is).
+    static bool IsShowing(const host::GameObject* dialogObject);
+
+    bool ShowDialog(DialogConfig config);
+    bool IsShowing() const { return static_cast<bool>(background); }
+    void HideDialog();
+    void FillDialog();
+    host::GameObject& CreateButton(std::function<void()> action, const std::optional<std::string>& buttText);
+    void ShowMessage(const std::string& msg);
+    void DisableDialog() { SetDialogEnabled(false); }
+    void SetDialogEnabled(bool dEnabled);
+    void HandleThemeChange();
+
+    DialogTemplates templates;
+    host::Ref<host::GameObject> background;
+    host::Ref<host::GameObject> msgLabel;
+    std::optional<std::vector<host::Ref<host::GameObject>>> butts;
+    std::optional<DialogConfig> dialogConfig;
+    bool buttsDisabled = false;
+
+private:
+    host::GameObject& add(const host::Template& t, const char* name, host::Vec2 at);
+    host::GameObject& add(const host::Template& t, host::Vec2 at);
+    void fillPicture(const DialogConfig& config);
+    void fillTitleAndScore(const DialogConfig& config);
+    void fillButtons(const DialogConfig& config);
+};
+
+}  // namespace sharkpack
