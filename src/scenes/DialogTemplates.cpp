@@ -60,17 +60,24 @@ void buildTitle(GameObject& o) {
     t.minSize = 40;
 }
 
+// The digits stand on the score's position, so the lines under it never run into them.
 void buildScore(GameObject& o) {
-    text(o, {600, 180}, 110).bold = true;
-    o.makeRect().anchoredPosition = {0, 40};
+    auto& t = text(o, {700, 170}, 110);
+    t.bold = true;
+    t.align = host::Text::Align::LowerCenter;
+    o.makeRect().pivot = {0.5f, 0};
+    o.makeRect().anchoredPosition = {0, 20};
 }
 
 void buildTrophy(GameObject& o) { image(o, {150, 170}, kTrophy); }
 
+// A message hangs down from its position, under the title.
 void buildMessage(GameObject& o) {
     auto& t = text(o, {840, 300}, 56);
     t.autoSize = true;
     t.minSize = 28;
+    t.align = host::Text::Align::UpperCenter;
+    o.makeRect().pivot = {0.5f, 1};
 }
 
 void buildButton(GameObject& o) {

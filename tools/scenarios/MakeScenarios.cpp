@@ -86,6 +86,13 @@ const std::vector<Scenario>& scenarios() {
              if (ring(row, col) == 2 && (row + col) % 2 == 0) return true;
              return std::nullopt;
          }},
+        {"last-stand", "score 12, a raft next to the cave: one miss ends the game", 12, 4, false,
+         [](int row, int col) -> std::optional<bool> {
+             if (row == 5 && col == 4) return true;
+             return std::nullopt;
+         }},
+        {"almost-won", "score 999 on an empty sea: one shot to win", 999, 40, false,
+         [](int, int) -> std::optional<bool> { return std::nullopt; }},
         {"rings-regular", "rafts on every ring, regular theme", 37, 12, false, ringsBoard},
         {"rings-special", "rafts on every ring, zombie mode", 37, 12, true, ringsBoard},
     };
