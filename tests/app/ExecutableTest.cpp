@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/TempDir.h"
 
@@ -151,6 +157,111 @@ TEST(Executable, AScriptedGameOfTwentyShotsIsTheSameEveryRun) {
     EXPECT_NE(objectLine(dumps[0], "aimingShark"), "") << "waiting for the next shot";
     const std::string score = objectLine(dumps[0], "ScoreLabel");
     EXPECT_EQ(score.find("\"text\": \"0\""), std::string::npos) << score;
+}
+
+}  // namespace
+
+namespace {
+
+// The rafts of a dump, as "x,y life rotation-of-person" lines, sorted.
+std::vector<std::string> raftsOf(const std::string& dump) {
+    std::vector<std::string> lives, rafts;
+    size_t at = 0;
+    // Life labels sit on the board canvas; match each to its raft by nearest position.
+    struct Item {
+        float x, y;
+        std::string text;
+    };
+    std::vector<Item> labels, chums, persons;
+    auto number = [&](size_t from, const char* key, int index) {
+        const size_t k = dump.find(key, from) + std::strlen(key) + 1;
+        float a, b;
+        std::sscanf(dump.c_str() + k, "[%f, %f]", &a, &b);
+        return index == 0 ? a : b;
+    };
+    while ((at = dump.find("{\"path\": ", at)) != std::string::npos) {
+        const size_t end = dump.find('}', at);
+        const std::string line = dump.substr(at, end - at);
+        const float x = number(at, "\"position\":", 0), y = number(at, "\"position\":", 1);
+        if (line.find("\"name\": \"lifeLabel\"") != std::string::npos) {
+            const size_t t = line.find("\"text\": \"") + 9;
+            labels.push_back({x, y, line.substr(t, line.find('"', t) - t)});
+        } else if (line.find("\"name\": \"chum\"") != std::string::npos) {
+            chums.push_back({x, y, {}});
+        } else if (line.find("\"path\": \"chum/person\"") != std::string::npos) {
+            const size_t r = line.find("\"rotation\": ") + 12;
+            persons.push_back({x, y, line.substr(r, line.find_first_of(",}", r) - r)});
+        }
+        at = end;
+    }
+    for (size_t i = 0; i < chums.size(); ++i) {
+        std::string life = "?";
+        for (const Item& l : labels)
+            if (std::abs(l.x - chums[i].x - 0.3f) < 0.2f && std::abs(l.y - chums[i].y) < 0.4f) life = l.text;
+        char buf[96];
+        std::snprintf(buf, sizeof buf, "%.0f,%.0f life %s pose %s", chums[i].x, chums[i].y, life.c_str(),
+                      i < persons.size() ? persons[i].text.c_str() : "?");
+        rafts.push_back(buf);
+    }
+    std::sort(rafts.begin(), rafts.end());
+    return rafts;
+}
+
+const char* kShotUp = "1.0 down 270 400\n1.1 move 270 350\n1.2 move 265 300\n1.3 up 265 300\n";
+
+TEST(Executable, AKillMidShotResumesTheBoardBeforeTheShotAndFiresItAgain) {
+    testing_support::TempDir dir;
+    const std::string data = (dir / "data").string();
+    std::filesystem::copy(std::filesystem::path(SHARKPACK_SOURCE_DIR) / "bench/scenarios/mid", data);
+    const std::string before = (dir / "before.json").string(), after = (dir / "after.json").string();
+    const std::string shot = (dir / "shot.txt").string(), killed = (dir / "kill.txt").string();
+    std::ofstream(shot) << kShotUp;
+    std::ofstream(killed) << kShotUp << "2.5 kill\n";
+
+    // What the board looks like just before the shot, in a copy of the same install.
+    const std::string peek = (dir / "peek").string();
+    std::filesystem::copy(data, peek);
+    ASSERT_EQ(runGame("--headless --seed 3 --seconds 0.95 --data-dir '" + peek + "' --dump '" + before + "'").exitCode,
+              0);
+
+    const GameRun kill = runGame("--headless --seed 3 --seconds 30 --data-dir '" + data + "' --script '" + killed + "'");
+    ASSERT_EQ(kill.exitCode, 128 + 9) << kill.output;
+    const GameRun resume = runGame("--headless --seed 4 --seconds 0.7 --data-dir '" + data + "' --dump '" + after + "'");
+    ASSERT_EQ(resume.exitCode, 0) << resume.output;
+
+    const std::string a = readFile(before), b = readFile(after);
+    EXPECT_EQ(raftsOf(a), raftsOf(b)) << "the board as it was before the shot";
+    EXPECT_FALSE(raftsOf(b).empty());
+    EXPECT_NE(objectLine(b, "ScoreLabel").find("\"text\": \"120\""), std::string::npos) << objectLine(b, "ScoreLabel");
+    EXPECT_NE(b.find("CONTINUING YOUR LAST TURN"), std::string::npos);
+    EXPECT_NE(b.find("\"name\": \"shark\""), std::string::npos) << "the same shot fires again at once";
+    EXPECT_EQ(objectLine(b, "aimingShark"), "") << "no aiming: the turn is being replayed";
+}
+
+TEST(Executable, KillsAtAnyMomentLeaveASaveThatLoads) {
+    testing_support::TempDir dir;
+    const std::string data = (dir / "data").string();
+    std::filesystem::copy(std::filesystem::path(SHARKPACK_SOURCE_DIR) / "bench/scenarios/early", data);
+    std::string shots;
+    for (int i = 0; i < 12; ++i) {
+        const double t = 1.0 + 4.0 * i;
+        shots += std::to_string(t) + " down 270 400\n" + std::to_string(t + 0.2) + " move " +
+                 std::to_string(200 + 13 * i) + " 330\n" + std::to_string(t + 0.3) + " up 240 330\n";
+    }
+    for (int run = 0; run < 12; ++run) {
+        const double killAt = 0.35 + 1.7 * run + 0.013 * run * run;  // spread over frames, launches and waits
+        const std::string script = (dir / ("kill" + std::to_string(run) + ".txt")).string();
+        std::string lines;
+        std::istringstream in(shots);
+        for (std::string line; std::getline(in, line);)
+            if (std::stod(line) < killAt) lines += line + "\n";
+        std::ofstream(script) << lines << killAt << " kill\n";
+        const GameRun killed = runGame("--headless --seed " + std::to_string(run) + " --seconds 60 --data-dir '" + data +
+                                       "' --script '" + script + "'");
+        ASSERT_EQ(killed.exitCode, 128 + 9) << "run " << run << ": " << killed.output;
+        const GameRun next = runGame("--headless --seconds 0.5 --data-dir '" + data + "'");
+        ASSERT_EQ(next.exitCode, 0) << "run " << run << ": " << next.output;
+    }
 }
 
 }  // namespace
