@@ -163,10 +163,12 @@ void GameSceneScript::GoToMenu() {
     hudCanvas->setActive(false);
     dialog->setActive(false);
     if (assets.inGameMenuTemplate) inGameMenu = scene().instantiate(assets.inGameMenuTemplate);
+    if (aimStartPosition) TouchEnded();
 }
 
 void GameSceneScript::ResumePlay() {
     dialog->setActive(true);
+    dialogScript().HandleThemeChange();
     hudCanvas->setActive(true);
     inGamePaused = false;
     host().time().timeScale = timeScaleToResume;
