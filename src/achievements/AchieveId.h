@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace sharkpack {
 
@@ -44,5 +45,13 @@ enum class AchieveId : int32_t {
 };
 
 constexpr int kAchieveCount = 34;
+
+// Whether `id` is one of the members above (values from a file or a cast may not be).
+constexpr bool isAchieveId(AchieveId id) {
+    return static_cast<int32_t>(id) >= 0 && static_cast<int32_t>(id) < kAchieveCount;
+}
+
+// The member name as written above ("HighScore1"); empty for a value outside the enumeration.
+std::string_view achieveIdName(AchieveId id);
 
 }  // namespace sharkpack

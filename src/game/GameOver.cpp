@@ -1,3 +1,4 @@
+#include "achievements/AchievementMeta.h"
 #include "achievements/AchievementsManager.h"
 #include "game/GameSceneScript.h"
 #include "host/Host.h"
@@ -32,8 +33,19 @@ void GameSceneScript::ClearBoardAndPostScoreForDefiniteRoundOver() {
 }
 
 void GameSceneScript::ShowNextAchieveAndThenReloadScene() {
-    // The next objective comes with the achievements; until there is one, a new game starts at once.
-    ReloadScene();
+    const auto next = AchievementsManager::getInstance().GetNextSuggestedAchievement(this);
+    if (!next || !next->description) {
+        ReloadScene();
+        return;
+    }
+    dialogScript().HideDialog();
+    DialogConfig config;
+    config.title = text(LzKey::NextObjective);
+    config.msg = *next->description;
+    config.sharkthing = true;
+    config.buttStuffs.emplace_back(text(LzKey::Play), [this] { ReloadScene(); });
+    dialogScript().ShowDialog(std::move(config));
+    AnalyticsManager::getInstance().logEvent("Next Obj Dialog");
 }
 
 void GameSceneScript::showFinalDialog() {

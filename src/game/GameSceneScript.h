@@ -17,6 +17,7 @@
 
 namespace sharkpack {
 
+class AchievementMeta;
 class DialogScript;
 
 // The controller of the game scene and owner of everything that belongs to one
@@ -112,6 +113,8 @@ public:
     // Turn-end bookkeeping.
     void PrepareNewRound();
     void UpdateScoreProgress();
+    void ShowAchieves(const std::vector<AchievementMeta>& list);
+    void ShowAchievement(const AchievementMeta& meta, float lingerTime);
 
     // Backdrop.
     void AdvanceBackground(bool transition);
@@ -162,6 +165,7 @@ public:
     int sharkFloatSoundCount = 0;
     int sharkNonFloatSoundCount = 0;
     int wrestlersLastTurn = 0;
+    bool wrestlerSeenThisSession = false;
     double pauseTime = 0;
     double currentSessionPlayStartTime = 0;
     int sharkIncreasersGottenThisRound = 0;

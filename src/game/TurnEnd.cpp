@@ -1,4 +1,10 @@
+#include <optional>
+#include <vector>
+
+#include "achievements/AchievementMeta.h"
+#include "achievements/AchievementsManager.h"
 #include "game/GameSceneScript.h"
+#include "localization/LocalizationManager.h"
 #include "host/Host.h"
 #include "persistence/GameManager.h"
 #include "persistence/SavedData.h"
@@ -6,13 +12,57 @@
 
 namespace sharkpack {
 
+namespace {
+constexpr int kRiskFromRound = 11;
+
+void addIf(std::vector<AchievementMeta>& list, std::optional<AchievementMeta> meta) {
+    if (meta) list.push_back(std::move(*meta));
+}
+
+void addAll(std::vector<AchievementMeta>& list, std::vector<AchievementMeta> more) {
+    for (auto& m : more) list.push_back(std::move(m));
+}
+}  // namespace
+
 void GameSceneScript::PrepareNewRound() {
+    SavedData& saved = SavedData::getInstance();
+    const bool themeUnlocked = round == AchievementMeta::HighScoreVal2 && saved.getBestScore() < AchievementMeta::HighScoreVal2;
     UpdateScoreProgress();
-    Stats& stats = SavedData::getInstance().getGameStats();
+    const bool risky = round >= kRiskFromRound && numSharksBitesLastRound == 0;
+    Stats& stats = saved.getGameStats();
     stats.chumDestroyCount = saturatingAdd(stats.chumDestroyCount, numChumDestroyedLastRound);
     stats.sharkCollectCount = saturatingAdd(stats.sharkCollectCount, numSharksAddedLastRound);
     stats.sharkBiteCount = saturatingAdd(stats.sharkBiteCount, numSharksBitesLastRound);
     numChumDestroyedLastRound = numSharksAddedLastRound = numSharksBitesLastRound = 0;
+    if (!roundOver) {
+        AchievementsManager& achievements = AchievementsManager::getInstance();
+        std::vector<AchievementMeta> banners;
+        if (themeUnlocked) {
+            LocalizationManager& texts = LocalizationManager::getInstance();
+            AchievementMeta unlock;
+            unlock.title = texts.GetString(LzKey::ThemeUnlockedTitle);
+            unlock.description = texts.GetString(LzKey::ThemeUnlockedMessage);
+            banners.push_back(unlock);
+        }
+        if (!wrestlerSeenThisSession) {
+            if (auto wrestler = achievements.CheckWrestler(wrestlersLastTurn)) {
+                banners.push_back(std::move(*wrestler));
+                wrestlerSeenThisSession = true;
+            }
+        }
+        if (risky) addIf(banners, achievements.CheckRiskTaker(sharkCount));
+        addIf(banners, achievements.CheckHighVoltage(quadLightnings));
+        addIf(banners, achievements.CheckCloseQuarters(numCloseQuarterEnemiesLastTurn));
+        if (cleanSweepLastTurn) {
+            cleanSweepLastTurn = false;
+            addAll(banners, achievements.CleanSweep(round));
+        }
+        if (round == 1) addIf(banners, achievements.CheckScoreAverage());
+        addAll(banners, achievements.ScoreHit(round));
+        addAll(banners, achievements.CheckCumulativeAchieves(stats));
+        ShowAchieves(banners);
+        wrestlersLastTurn = 0;
+    }
     numCloseQuarterEnemiesLastTurn = 0;
     PrepareNewRoundIfAppropriate();
 }

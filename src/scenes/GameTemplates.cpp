@@ -29,6 +29,7 @@ const Color kFlashColor = Color::rgba255(255, 255, 255);
 const Color kLightningColor = Color::rgba255(255, 221, 51);
 const Color kLifeColor = Color::rgba255(255, 255, 255);
 const Color kOuchColor = Color::rgba255(255, 72, 48);
+const Color kBannerColor = Color::rgba255(255, 255, 255, 235);
 
 host::Template make(const char* name, std::function<void(GameObject&)> build) { return {name, std::move(build)}; }
 
@@ -130,6 +131,32 @@ void buildHintLabel(GameObject& o) {
     text.minSize = 0.2f;
 }
 
+// A card that slides across the bottom of the HUD: the achievement's title over its description.
+void buildAchievementBanner(GameObject& o) {
+    host::RectTransform& r = o.makeRect();
+    r.anchorMin = r.anchorMax = {0.5f, 0};
+    r.sizeDelta = {900, 210};
+    auto& card = o.add<host::Image>();
+    card.setColor(kBannerColor);
+    card.raycastTarget = false;
+    const struct {
+        const char* name;
+        float y, height, fontSize;
+        bool bold;
+    } lines[] = {{"title", 45, 90, 60, true}, {"description", -45, 90, 40, false}};
+    for (const auto& line : lines) {
+        GameObject& label = o.scene().create(line.name, &o);
+        host::RectTransform& lr = label.makeRect();
+        lr.anchoredPosition = {0, line.y};
+        lr.sizeDelta = {860, line.height};
+        auto& text = label.add<host::Text>();
+        text.fontSize = line.fontSize;
+        text.bold = line.bold;
+        text.autoSize = true;
+        text.minSize = line.fontSize / 2;
+    }
+}
+
 void buildCaveFlash(GameObject& o) { addSprite(o, shape(Shape::Circle, {1.2f, 1.2f}), kFlashColor, order::kCave + 1); }
 
 }  // namespace
@@ -148,6 +175,7 @@ sharkpack::GameSceneAssets gameSceneAssets() {
     a.aimProjectionTemplate = make("aimProjection", buildAimProjection);
     a.caveFlashTemplate = make("caveFlash", buildCaveFlash);
     a.hintLabelTemplate = make("hintLabel", buildHintLabel);
+    a.achievementBannerTemplate = make("achievementBanner", buildAchievementBanner);
     a.themePackageTemplate = sharkpack::themePackageTemplate();
     return a;
 }

@@ -1,23 +1,49 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "host/Ref.h"
+#include "services/GameServiceClient.h"
+
 namespace sharkpack {
 
-// The game service client (leaderboard, achievements). There is no platform
-// game service on the desktop yet, so the player never signs in and every
-// submission is dropped, as it is for a phone player who is signed out.
+// The game's door to the platform's game service. Sign-in is tried once per process; until it succeeds, and
+// forever if it fails, every report and screen request is dropped (nothing is queued). Reports are
+// fire-and-forget: their results are ignored.
 class GameConnectManager {
 public:
+    // The game's instance, over the offline client of the desktop.
     static GameConnectManager& getInstance();
     static void resetInstance();
 
-    // Starts the sign-in of the local player.
+    // Activates `client`; no sign-in yet.
+    explicit GameConnectManager(std::unique_ptr<GameServiceClient> client);
+    GameConnectManager(const GameConnectManager&) = delete;
+    GameConnectManager& operator=(const GameConnectManager&) = delete;
+
+    // Starts the sign-in of the local player; only the first call in a process acts, and there is no retry.
     void connect();
-    bool isSignedIn() const { return signedIn_; }
-    // Reports a score to the leaderboard; dropped while signed out.
-    void submitNewScore(int score);
+    bool isSignedIn() const { return isEnabled; }
+    bool isConnecting() const { return connecting; }
+    bool hasAttemptedConnect() const { return connectAttempted; }
+
+    void showLeaderboards();
+    void showAchievements();
+    // Every turn end reports its score; keeping the best is the service's job.
+    void submitNewScore(int64_t score);
+    void submitAchievement(const std::string& achievementID) { submitAchievement(achievementID, 100); }
+    // Reports the percentage rounded down, and 100 for anything above.
+    void submitAchievement(const std::string& achievementID, double progress);
 
 private:
-    bool signedIn_ = false;
+    std::unique_ptr<GameServiceClient> client_;
+    // The sign-in may complete after this manager is gone; its callback checks this first.
+    host::Lifetime lifetime_;
+    bool connectAttempted = false;
+    bool isEnabled = false;
+    bool connecting = false;
 };
 
 }  // namespace sharkpack

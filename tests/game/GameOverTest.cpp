@@ -32,9 +32,8 @@ TEST_F(GameOverTest, ALossPostsItsScoreOnceAndPlayAgainStartsAFreshGame) {
     ASSERT_TRUE(g->roundOver);
     EXPECT_EQ(SavedData::getInstance().getGameStats().lastScores->front(), 12);
     const size_t posted = postedScores();
-    ASSERT_TRUE(pressDialogButton()) << "the final score dialog";
+    ASSERT_TRUE(playAgain()) << "the final score dialog, then the next objective";
     EXPECT_EQ(postedScores(), posted) << "the button finds the score posted";
-    frames(1);
     EXPECT_EQ(game().round, 1) << "a new game";
     EXPECT_FALSE(game().roundOver);
 }

@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "achievements/AchievementsManager.h"
 #include "game/Chum.h"
 #include "host/Camera.h"
 #include "persistence/SavedData.h"
@@ -168,9 +169,12 @@ TEST_F(TurnAdvanceTest, PiecesMoveInListOrderSoALaterMoverCanBlockAnEarlierOne) 
     EXPECT_EQ(squareOf(inner.position().xy()), (Square{5, 4}));
 }
 
-TEST_F(TurnAdvanceTest, AnEmptyBoardMarksACleanSweep) {
+TEST_F(TurnAdvanceTest, AnEmptyBoardIsACleanSweep) {
+    g->round = 19;
     g->AdvanceRound();
-    EXPECT_TRUE(g->cleanSweepLastTurn);
+    EXPECT_TRUE(sharkpack::AchievementsManager::getInstance().Achieved(sharkpack::AchieveId::Tidy1))
+        << "the sweep is judged at the turn end, score 20";
+    EXPECT_FALSE(g->cleanSweepLastTurn) << "and the flag is used up";
 }
 
 TEST_F(TurnAdvanceTest, CoveringTheCaveEndsTheGameWithTheScoreOfTheTurnPlayed) {

@@ -48,8 +48,7 @@ TEST_F(PlayTest, TwentyTurnsOfPlayScoreOneATurnAndLeaveNoSharkBehind) {
         ASSERT_TRUE(untilAiming(*g)) << "turn " << g->round << " never ended";
         if (g->roundOver) {
             EXPECT_EQ(g->round, shotsThisGame) << "a lost game keeps the score of the turn played";
-            ASSERT_TRUE(pressDialogButton()) << "the final score dialog";  // "Play again"
-            frames(1);
+            ASSERT_TRUE(playAgain());
             g = &game();
             shotsThisGame = 0;
             continue;

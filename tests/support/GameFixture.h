@@ -51,6 +51,13 @@ protected:
         frames(1);
         return true;
     }
+    // "Play again", then "Play" on the next objective when one is suggested: a new game starts.
+    bool playAgain() {
+        if (!pressDialogButton()) return false;
+        if (dialog().IsShowing() && !pressDialogButton()) return false;
+        frames(1);
+        return true;
+    }
 };
 
 }  // namespace testing_support

@@ -4,6 +4,7 @@
 #include "localization/LocalizationManager.h"
 #include "persistence/GameManager.h"
 #include "persistence/SavedData.h"
+#include "services/AnalyticsManager.h"
 #include "services/GameConnectManager.h"
 #include "sharks/Utilities.h"
 #include "themes/ThemeManager.h"
@@ -13,6 +14,7 @@ namespace testing_support {
 // Drops every process-wide singleton, so the next use starts as a new process would.
 inline void resetSession() {
     sharkpack::AchievementsManager::resetInstance();
+    sharkpack::AnalyticsManager::resetInstance();
     sharkpack::GameConnectManager::resetInstance();
     sharkpack::GameManager::resetInstance();
     sharkpack::LocalizationManager::resetInstance();
