@@ -134,7 +134,8 @@ void GameSceneScript::refreshPackLabel() {
         return;
     }
     const int shown = aimingShark && sharksStillToLaunch <= 0 ? sharkCount : sharksStillToLaunch;
-    sharkCountXLabel->text = "x";
+    static const std::string times = "x";
+    sharkCountXLabel->text = times;
     sharkCountLabel->text = std::to_string(shown);
     const host::Vec2 target = gameBoard[5][4] ? sharkCountShiftedPosition : sharkCountBasePosition;
     host::RectTransform& number = *sharkCountLabel->object().rect();
