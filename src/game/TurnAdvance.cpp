@@ -7,6 +7,7 @@
 #include "host/Tween.h"
 #include "persistence/GameManager.h"
 #include "persistence/SavedData.h"
+#include "services/AnalyticsManager.h"
 
 namespace sharkpack {
 
@@ -81,6 +82,7 @@ void GameSceneScript::AdvanceRound() {
             saved.postScore(round, !saved.hasSavedGame());
         }
         saved.ClearSavedGameBoard();
+        AnalyticsManager::getInstance().logEvent("Round Over", {{"score", round}, {"newBest", achievingBestScore}});
     } else {
         host::TweenManager& tweens = host().tweens();
         host::GameObject& label = roundLabel->object();

@@ -2,8 +2,9 @@
 
 #include <utility>
 
+#include "host/Host.h"
 #include "host/Singleton.h"
-#include "services/AnalyticsLog.h"
+#include "services/FileAnalyticsClients.h"
 
 namespace sharkpack {
 
@@ -19,17 +20,22 @@ struct HitFiller {
     void operator()(const std::string& value) const { hit.label = value; }
 };
 
+AnalyticsFileOptions inDataFolder() { return {.dataDir = host::Host::current().platform().dataDir()}; }
+
 }  // namespace
 
 AnalyticsManager& AnalyticsManager::getInstance() {
-    return slot.get(
-        [] { return std::make_unique<AnalyticsManager>(makeLoggedEventClient(AnalyticsLog::inDataFolder())); });
+    return slot.get([] {
+        auto manager = std::make_unique<AnalyticsManager>(makeFileEventClient(inDataFolder()));
+        manager->setHitClient(makeDesktopHitClient());
+        return manager;
+    });
 }
 
 void AnalyticsManager::resetInstance() { slot.reset(); }
 
 std::unique_ptr<HitAnalyticsClient> AnalyticsManager::makeDesktopHitClient() {
-    return makeLoggedHitClient(AnalyticsLog::inDataFolder());
+    return makeFileHitClient(inDataFolder());
 }
 
 AnalyticsManager::AnalyticsManager(std::unique_ptr<EventAnalyticsClient> eventClient)

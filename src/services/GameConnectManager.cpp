@@ -3,8 +3,10 @@
 #include <cmath>
 #include <utility>
 
+#include "host/Host.h"
 #include "host/Singleton.h"
 #include "services/GameServiceIds.h"
+#include "services/LocalGameService.h"
 
 namespace sharkpack {
 
@@ -17,7 +19,10 @@ void ignoreResult(bool) {}
 }  // namespace
 
 GameConnectManager& GameConnectManager::getInstance() {
-    return slot.get([] { return std::make_unique<GameConnectManager>(makeOfflineGameServiceClient()); });
+    return slot.get([] {
+        return std::make_unique<GameConnectManager>(std::make_unique<LocalGameServiceClient>(
+            LocalGameServiceConfig{.dataDir = host::Host::current().platform().dataDir()}));
+    });
 }
 
 void GameConnectManager::resetInstance() { slot.reset(); }
@@ -35,6 +40,10 @@ void GameConnectManager::connect() {
         isEnabled = success;
         connecting = false;
     });
+}
+
+const LocalGameServiceClient* GameConnectManager::localService() const {
+    return dynamic_cast<const LocalGameServiceClient*>(client_.get());
 }
 
 void GameConnectManager::showLeaderboards() {

@@ -9,12 +9,14 @@
 
 namespace sharkpack {
 
+class LocalGameServiceClient;
+
 // The game's door to the platform's game service. Sign-in is tried once per process; until it succeeds, and
 // forever if it fails, every report and screen request is dropped (nothing is queued). Reports are
 // fire-and-forget: their results are ignored.
 class GameConnectManager {
 public:
-    // The game's instance, over the offline client of the desktop.
+    // The game's instance, over the desktop's local service with its file in the current host's data folder.
     static GameConnectManager& getInstance();
     static void resetInstance();
 
@@ -28,6 +30,10 @@ public:
     bool isSignedIn() const { return isEnabled; }
     bool isConnecting() const { return connecting; }
     bool hasAttemptedConnect() const { return connectAttempted; }
+
+    // The local service when it is the one in use (the desktop's), for the game's overlay screens to read;
+    // null with any other client.
+    const LocalGameServiceClient* localService() const;
 
     void showLeaderboards();
     void showAchievements();

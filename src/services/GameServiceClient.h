@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace sharkpack {
@@ -23,8 +22,5 @@ public:
     virtual void showLeaderboardUI() = 0;
     virtual void showAchievementsUI() = 0;
 };
-
-// The desktop has no game service: sign-in fails at once and nothing is ever sent.
-std::unique_ptr<GameServiceClient> makeOfflineGameServiceClient();
 
 }  // namespace sharkpack

@@ -1,19 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
 
-#include "host/Platform.h"
-#include "services/AnalyticsLog.h"
 #include "services/AnalyticsManager.h"
+#include "services/FileAnalyticsClients.h"
+#include "services/ServiceTestSupport.h"
 #include "support/HostFixture.h"
 #include "support/SessionReset.h"
 #include "support/TempDir.h"
 
 namespace sharkpack {
 namespace {
+
+using namespace services_testing;
 
 struct LoggedEvent {
     std::string name;
@@ -39,13 +41,6 @@ public:
 private:
     std::vector<EventHit>& hits_;
 };
-
-std::vector<std::string> readLines(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 class AnalyticsManagerTest : public ::testing::Test {
 protected:
@@ -82,39 +77,82 @@ TEST_F(AnalyticsManagerTest, TheLastTextAndTheLastIntegerInKeyOrderMakeTheHit) {
     EXPECT_EQ(hits[0].value, 5);
 }
 
-TEST(AnalyticsLogTest, OneLinePerEventWithTimeClientNameAndFields) {
+class FileAnalyticsTest : public ::testing::Test {
+protected:
     testing_support::TempDir dir;
-    const auto fixedTime = [] {
-        return std::chrono::sys_days{std::chrono::year{2024} / 5 / 1} + std::chrono::hours{9} +
-               std::chrono::minutes{30};
+
+    std::unique_ptr<AnalyticsManager> makeAnalytics(std::uintmax_t maxBytes = RotatingLogFile::kDefaultMaxBytes) {
+        const AnalyticsFileOptions options{.dataDir = dir.str(), .clock = fixedTime, .maxBytes = maxBytes};
+        auto analytics = std::make_unique<AnalyticsManager>(makeFileEventClient(options));
+        analytics->setHitClient(makeFileHitClient(options));
+        return analytics;
+    }
+    std::vector<std::string> events() const { return readLines(dir / std::string(kAnalyticsEventsFile)); }
+    std::vector<std::string> hits() const { return readLines(dir / std::string(kAnalyticsHitsFile)); }
+};
+
+TEST_F(FileAnalyticsTest, EventsAndHitsLandAsJsonLinesWithExactKeysAndTypedValues) {
+    const struct {
+        std::string name;
+        AnalyticsParams params;
+        std::string eventLine;
+        std::string hitLine;
+    } cases[] = {
+        {"Round Over", {{"score", 12}, {"newBest", true}},
+         R"({"time":"2024-05-01T09:30:00Z","event":"Round Over","params":{"newBest":true,"score":12}})",
+         R"({"time":"2024-05-01T09:30:00Z","category":"Event","action":"Round Over","label":null,"value":12})"},
+        {"Menu View", {},
+         R"({"time":"2024-05-01T09:30:00Z","event":"Menu View","params":{}})",
+         R"({"time":"2024-05-01T09:30:00Z","category":"Event","action":"Menu View","label":null,"value":null})"},
+        {"Say \"hi\"\n", {{"text", std::string("tab\there \x01")}, {"low", -3}, {"off", false}},
+         R"({"time":"2024-05-01T09:30:00Z","event":"Say \"hi\"\n",)"
+         R"("params":{"low":-3,"off":false,"text":"tab\there \u0001"}})",
+         R"({"time":"2024-05-01T09:30:00Z","category":"Event","action":"Say \"hi\"\n",)"
+         R"("label":"tab\there \u0001","value":-3})"},
     };
-    auto log = std::make_shared<AnalyticsLog>((dir / "analytics.log").string(), fixedTime);
-    AnalyticsManager analytics{makeLoggedEventClient(log)};
-    analytics.setHitClient(makeLoggedHitClient(log));
+    const auto analytics = makeAnalytics();
+    for (const auto& c : cases) analytics->logEvent(c.name, c.params);
 
-    analytics.logEvent("Round Over", {{"score", 12}, {"newBest", true}});
-    analytics.logEvent("Say \"hi\"\n", {{"text", std::string("a b")}});
-
-    EXPECT_EQ(readLines(dir / "analytics.log"),
-              (std::vector<std::string>{
-                  R"(2024-05-01T09:30:00Z events "Round Over" newBest=true score=12)",
-                  R"(2024-05-01T09:30:00Z hits "Round Over" category="Event" value=12)",
-                  R"(2024-05-01T09:30:00Z events "Say \"hi\"\n" text="a b")",
-                  R"(2024-05-01T09:30:00Z hits "Say \"hi\"\n" category="Event" label="a b")",
-              }));
+    ASSERT_EQ(events().size(), std::size(cases));
+    ASSERT_EQ(hits().size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(events()[i], cases[i].eventLine);
+        EXPECT_EQ(hits()[i], cases[i].hitLine);
+        // Read back by a JSON reader, the escaped texts come out as they went in.
+        const json::Object event = objectOf(events()[i]);
+        EXPECT_EQ(keysOf(event), (std::vector<std::string>{"time", "event", "params"}));
+        EXPECT_EQ(*json::as<std::string>(json::member(event, "event")), cases[i].name);
+        const json::Object hit = objectOf(hits()[i]);
+        EXPECT_EQ(keysOf(hit), (std::vector<std::string>{"time", "category", "action", "label", "value"}));
+        EXPECT_EQ(*json::as<std::string>(json::member(hit, "action")), cases[i].name);
+    }
+    const json::Object params = *json::as<json::Object>(json::member(objectOf(events()[2]), "params"));
+    EXPECT_EQ(*json::as<std::string>(json::member(params, "text")), "tab\there \x01");
 }
 
-TEST(AnalyticsLogTest, AnUnwritableLogIsReportedOnceAndOtherwiseIgnored) {
-    std::vector<std::string> debugLines;
-    const int handle = host::debuglog::listen([&](const std::string& line) { debugLines.push_back(line); });
-    host::debuglog::setQuiet(true);
-    AnalyticsLog log("/nonexistent-sharkpack-folder/analytics.log");
-    log.append("events", "Menu View", {});
-    log.append("events", "Menu View", {});
-    host::debuglog::setQuiet(false);
-    host::debuglog::unlisten(handle);
-    EXPECT_EQ(debugLines,
-              std::vector<std::string>{"analytics log not written: /nonexistent-sharkpack-folder/analytics.log"});
+TEST_F(FileAnalyticsTest, AFilePastItsLimitMovesToDotOneAndANewOneStarts) {
+    // Each event line is 65 bytes with its newline ("n" from 10 to 99): four fit in 300 bytes, a fifth would not.
+    const auto analytics = makeAnalytics(300);
+    for (int n = 10; n <= 22; ++n) analytics->logEvent("Tick", {{"n", n}});
+
+    const auto numbers = [](const std::vector<std::string>& lines) {
+        std::vector<int64_t> found;
+        for (const std::string& line : lines) {
+            const json::Object event = objectOf(line);
+            const auto params = json::as<json::Object>(json::member(event, "params"));
+            found.push_back(params ? *json::as<int64_t>(json::member(*params, "n")) : -1);
+        }
+        return found;
+    };
+    const auto events = dir / std::string(kAnalyticsEventsFile);
+    EXPECT_EQ(numbers(readLines(events.string() + ".1")), (std::vector<int64_t>{18, 19, 20, 21}))
+        << "the older rotated file is replaced";
+    EXPECT_EQ(numbers(readLines(events)), (std::vector<int64_t>{22}));
+    EXPECT_FALSE(std::filesystem::exists(events.string() + ".2"));
+    for (const auto& name : {std::string(kAnalyticsEventsFile), std::string(kAnalyticsHitsFile)}) {
+        EXPECT_LE(std::filesystem::file_size(dir / name), 300u) << name;
+        EXPECT_LE(std::filesystem::file_size(dir / (name + ".1")), 300u) << name;
+    }
 }
 
 class DesktopAnalyticsTest : public testing_support::HostTest {
@@ -130,19 +168,31 @@ protected:
     }
 };
 
-TEST_F(DesktopAnalyticsTest, TheGamesEventsGoToTheLogInTheDataFolder) {
+TEST_F(DesktopAnalyticsTest, TheGamesInstanceWritesBothFilesInTheDataFolder) {
     AnalyticsManager& analytics = AnalyticsManager::getInstance();
+    EXPECT_TRUE(analytics.hasHitClient()) << "the hit client is there from the start";
     analytics.logEvent("Menu View");
-    analytics.setHitClient(AnalyticsManager::makeDesktopHitClient());
-    analytics.logEvent("Reached Max");
 
-    const std::vector<std::string> lines = readLines(dataDir / "analytics.log");
-    ASSERT_EQ(lines.size(), 3u);
-    const std::regex time(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ )");
-    for (const std::string& line : lines) EXPECT_TRUE(std::regex_search(line, time)) << line;
-    EXPECT_TRUE(lines[0].ends_with(R"( events "Menu View")"));
-    EXPECT_TRUE(lines[1].ends_with(R"( events "Reached Max")"));
-    EXPECT_TRUE(lines[2].ends_with(R"( hits "Reached Max" category="Event")"));
+    const std::vector<std::string> events = readLines(dataDir / std::string(kAnalyticsEventsFile));
+    const std::vector<std::string> hits = readLines(dataDir / std::string(kAnalyticsHitsFile));
+    ASSERT_EQ(events.size(), 1u);
+    ASSERT_EQ(hits.size(), 1u);
+    const std::regex time(R"(^\{"time":"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ",)");
+    EXPECT_TRUE(std::regex_search(events[0], time)) << events[0];
+    EXPECT_TRUE(std::regex_search(hits[0], time)) << hits[0];
+    EXPECT_TRUE(events[0].ends_with(R"("event":"Menu View","params":{}})"));
+    EXPECT_TRUE(hits[0].ends_with(R"("category":"Event","action":"Menu View","label":null,"value":null})"));
+}
+
+TEST_F(DesktopAnalyticsTest, AnUnwritableDataFolderIsReportedOncePerClientAndOtherwiseIgnored) {
+    platform.dir = folderUnderAFile(dataDir.str()).string();
+    LogCapture log;
+    AnalyticsManager& analytics = AnalyticsManager::getInstance();
+    for (int i = 0; i < 3; ++i) analytics.logEvent("Round Over", {{"score", i}, {"newBest", false}});
+    EXPECT_EQ(log.lines, (std::vector<std::string>{
+                             "analytics not written: " + platform.dir + "/" + std::string(kAnalyticsEventsFile),
+                             "analytics not written: " + platform.dir + "/" + std::string(kAnalyticsHitsFile),
+                         }));
 }
 
 }  // namespace

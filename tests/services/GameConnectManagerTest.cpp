@@ -121,15 +121,5 @@ TEST_F(GameConnectManagerTest, ASignInThatCompletesAfterTheManagerIsGoneIsHarmle
     log.pendingSignIn(true);
 }
 
-TEST(OfflineGameServiceTest, TheDesktopNeverSignsIn) {
-    GameConnectManager::resetInstance();
-    GameConnectManager& manager = GameConnectManager::getInstance();
-    manager.connect();
-    EXPECT_TRUE(manager.hasAttemptedConnect());
-    EXPECT_FALSE(manager.isConnecting());
-    EXPECT_FALSE(manager.isSignedIn());
-    GameConnectManager::resetInstance();
-}
-
 }  // namespace
 }  // namespace sharkpack

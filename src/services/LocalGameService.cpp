@@ -1,0 +1,91 @@
+#include "services/LocalGameService.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+#include "host/Host.h"
+#include "persistence/AtomicFile.h"
+#include "services/GameServiceIds.h"
+
+namespace sharkpack {
+
+namespace {
+
+bool isRegisteredAchievement(const std::string& id) {
+    const auto& ids = game_service_ids::achievements;
+    return !id.empty() && std::ranges::find(ids, id) != ids.end();
+}
+
+}  // namespace
+
+LocalGameServiceClient::LocalGameServiceClient(LocalGameServiceConfig config) : config_(std::move(config)) {}
+
+void LocalGameServiceClient::signIn(Completion done) {
+    if (!host::Host::exists()) {
+        completeSignIn(done);
+        return;
+    }
+    host::Host::current().waits().after(
+        lifetime_, 0, [this, done = std::move(done)] { completeSignIn(done); }, host::Clock::Real);
+}
+
+void LocalGameServiceClient::completeSignIn(const Completion& done) {
+    // One player per process: the first completion decides, later sign-ins get the same answer.
+    if (!signInDecided_) {
+        signInDecided_ = true;
+        signedIn_ = config_.signInSucceeds;
+        if (signedIn_) load();
+    }
+    done(signedIn_);
+}
+
+void LocalGameServiceClient::reportScore(const std::string& leaderboardId, int64_t score, Completion done) {
+    if (!signedIn_ || leaderboardId != game_service_ids::bestScoreLeaderboard) {
+        done(false);
+        return;
+    }
+    recordScore(state_, score, isoUtc(config_.clock()));
+    done(store());
+}
+
+void LocalGameServiceClient::reportProgress(const std::string& achievementId, double percent, Completion done) {
+    if (!signedIn_ || !isRegisteredAchievement(achievementId)) {
+        done(false);
+        return;
+    }
+    done(!recordProgress(state_, achievementId, percent) || store());
+}
+
+bool LocalGameServiceClient::isUnlocked(const std::string& achievementId) const {
+    const auto found = state_.achievements.find(achievementId);
+    return found != state_.achievements.end() && found->second >= 100;
+}
+
+void LocalGameServiceClient::load() {
+    const std::string path = filePath();
+    const std::optional<std::vector<uint8_t>> bytes = readWholeFile(path, kMaxFileBytes);
+    std::optional<LocalServiceState> loaded;
+    if (bytes) loaded = decodeServiceState({reinterpret_cast<const char*>(bytes->data()), bytes->size()});
+    if (loaded) {
+        state_ = std::move(*loaded);
+        return;
+    }
+    // A missing file is a new player; anything else that does not load is worth a line.
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) host::debuglog::write("game service file unreadable, starting afresh");
+}
+
+bool LocalGameServiceClient::store() {
+    const std::string text = encodeServiceState(state_);
+    if (replaceFileAtomically(filePath(), std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()))) {
+        return true;
+    }
+    if (!writeFailureReported_) {
+        writeFailureReported_ = true;
+        host::debuglog::write("game service file not written: " + filePath());
+    }
+    return false;
+}
+
+}  // namespace sharkpack

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace sharkpack {
+
+// A text file that grows a line at a time and stays bounded: a line that would take it past `maxBytes` first
+// moves the file to "<path>.1" (replacing the older one) and starts a new one, so at most about twice the limit
+// stays on disk. Nothing is fsynced: a line lost in a crash costs nothing.
+class RotatingLogFile {
+public:
+    static constexpr std::uintmax_t kDefaultMaxBytes = 1024 * 1024;
+
+    explicit RotatingLogFile(std::string path, std::uintmax_t maxBytes = kDefaultMaxBytes);
+
+    // Appends `line` and a newline. A line that cannot be written is dropped; the first such failure of this
+    // file writes one line to the debug log, later ones stay quiet.
+    void append(const std::string& line);
+
+private:
+    bool write(const std::string& text);
+
+    std::string path_;
+    std::uintmax_t maxBytes_;
+    bool failureReported_ = false;
+};
+
+}  // namespace sharkpack
