@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "host/GameObject.h"
@@ -38,6 +39,27 @@ Vec2 scaled(Vec2 v, Vec2 scale) { return {v.x * scale.x, v.y * scale.y}; }
 Vec2 magnitude(Vec2 v) { return {std::abs(v.x), std::abs(v.y)}; }
 Vec2 scaleOf(const GameObject& object) { return object.lossyScale().xy(); }
 
+// Which components are behaviours, remembered per dynamic type: contacts come by the hundred each step, and a
+// failed dynamic_cast per component each time would cost more than the rest of their delivery.
+class BehaviourTypes {
+public:
+    Behaviour* asBehaviour(Component& component) {
+        const std::type_info* type = &typeid(component);
+        for (const Known& k : known_)
+            if (k.type == type) return k.behaviour ? static_cast<Behaviour*>(&component) : nullptr;
+        auto* behaviour = dynamic_cast<Behaviour*>(&component);
+        known_.push_back({type, behaviour != nullptr});
+        return behaviour;
+    }
+
+private:
+    struct Known {
+        const std::type_info* type;
+        bool behaviour;
+    };
+    std::vector<Known> known_;
+};
+
 }  // namespace
 
 struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
@@ -45,11 +67,14 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
 
     Scene* scene;
     b2World world{b2Vec2(0, 0)};
+    // Never stepped: the Box2D bodies of swept circles wait here, out of the way of every step's walks.
+    b2World parked{b2Vec2(0, 0)};
     LayerMatrix layers;
     // Dense, so that the per-step sync is a straight walk.
     std::vector<std::unique_ptr<PhysicsBody>> bodies;
     std::vector<ContactEvent> events;
     SweptCircles sweptCircles{world, layers, events};
+    BehaviourTypes behaviourTypes;
     bool stepping = false;
 
     explicit Impl(Scene& owner) : scene(&owner) {
@@ -104,7 +129,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             for (auto& link : b.fixtures) sweptCircles.forget(*link.fixture);
         for (auto& link : b.fixtures) link.collider->body_ = nullptr;
         if (b.rigidbody) b.rigidbody->body_ = nullptr;
-        world.DestroyBody(b.body);
+        b.body->GetWorld()->DestroyBody(b.body);
         const size_t index = b.index;
         if (index + 1 != bodies.size()) {
             std::swap(bodies[index], bodies.back());
@@ -234,10 +259,11 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
 
     // Shapes are edited in place so that touching contacts live on (no
     // spurious exit and re-enter when a collider grows or moves).
-    static void reshape(PhysicsBody& b) {
+    void reshape(PhysicsBody& b) {
         for (auto& link : b.fixtures) fillShape(*link.fixture->GetShape(), *link.collider, b.scale);
         b.body->SetTransform(b.body->GetPosition(), b.body->GetAngle());  // refreshes the broad-phase boxes
         applyMass(b);
+        if (b.swept >= 0) shapeSwept(b);
     }
 
     // Touching contacts keep the friction and restitution they were made with.
@@ -273,26 +299,54 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             SweptCircles::Mover& m = sweptCircles.add(b);
             m.origin = fromB2(b.body->GetPosition());
             m.velocity = fromB2(b.body->GetLinearVelocity());
+            move(b, parked, false);
+            shapeSwept(b);
             configureSwept(b);
-            b.body->SetEnabled(false);
             return;
         }
         const SweptCircles::Mover m = sweptCircles.mover(b);
         sweptCircles.remove(b);
         b.body->SetTransform(toB2(m.origin), b.rotation * kDegToRad);
         b.body->SetLinearVelocity(toB2(m.velocity));
-        b.body->SetEnabled(b.enabled);
+        move(b, world, b.enabled);
     }
 
-    // What the mover needs of the components, read afresh before each step.
+    // Box2D bodies cannot change worlds: a copy is made there, fixtures and all, and the old one goes, its
+    // contacts ending untold.
+    void move(PhysicsBody& b, b2World& to, bool enabled) {
+        b2Body& old = *b.body;
+        b2BodyDef def;
+        def.type = old.GetType();
+        def.position = old.GetPosition();
+        def.angle = old.GetAngle();
+        def.linearVelocity = old.GetLinearVelocity();
+        def.angularVelocity = old.GetAngularVelocity();
+        def.linearDamping = old.GetLinearDamping();
+        def.fixedRotation = old.IsFixedRotation();
+        def.bullet = old.IsBullet();
+        def.gravityScale = old.GetGravityScale();
+        def.enabled = enabled;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(&b);
+        b.body = to.CreateBody(&def);
+        for (auto& link : b.fixtures) link.fixture = createFixture(b, *link.collider);
+        applyMass(b);
+        old.GetWorld()->DestroyBody(&old);
+    }
+
+    // The circle as its mover sees it, read again when it is reshaped or turned.
+    void shapeSwept(const PhysicsBody& b) {
+        SweptCircles::Mover& m = sweptCircles.mover(b);
+        const auto& circle = static_cast<const b2CircleShape&>(*b.fixtures.front().fixture->GetShape());
+        const Vec2 offset = fromB2(circle.m_p);
+        m.offset = offset == Vec2{} ? offset : rotate(offset, b.rotation);
+        m.radius = circle.m_radius;
+    }
+
+    // What the mover needs of the components that code may change at any time, read afresh before each step.
     void configureSwept(const PhysicsBody& b) {
         SweptCircles::Mover& m = sweptCircles.mover(b);
         const Rigidbody2D& rb = *b.rigidbody;
         const FixtureLink& link = b.fixtures.front();
-        const auto& circle = static_cast<const b2CircleShape&>(*link.fixture->GetShape());
-        const Vec2 offset = fromB2(circle.m_p);
-        m.offset = offset == Vec2{} ? offset : rotate(offset, b.rotation);
-        m.radius = circle.m_radius;
         m.inverseMass = 1 / std::max(rb.mass_, kMinMass);
         m.gravityScale = rb.gravityScale_;
         m.damping = rb.linearDamping_;
@@ -343,12 +397,15 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         const Vec2 position = object.position().xy();
         const float rotation = object.rotation();
         if (position != b.position || rotation != b.rotation) {
+            const bool turned = rotation != b.rotation;
             b.position = position;
             b.rotation = rotation;
-            if (b.swept >= 0)
-                sweptCircles.mover(b).origin = position;
-            else
+            if (b.swept < 0) {
                 b.body->SetTransform(toB2(position), rotation * kDegToRad);
+            } else {
+                sweptCircles.mover(b).origin = position;
+                if (turned) shapeSwept(b);
+            }
         }
         if (b.swept >= 0) configureSwept(b);
     }
@@ -434,7 +491,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     }
 
     // `side` is 1 for the event's first collider, -1 for its second.
-    static void deliver(Collider2D& self, Collider2D& other, const ContactEvent& e, float side) {
+    void deliver(Collider2D& self, Collider2D& other, const ContactEvent& e, float side) {
         GameObject& object = self.object();
         Collision2D collision;
         collision.gameObject = &other.object();
@@ -448,7 +505,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         const size_t count = components.size();  // behaviours added by a callback wait for the next contact
         for (size_t i = 0; i < count; ++i) {
             // Dead once it or its object is destroyed, perhaps by an earlier callback.
-            auto* behaviour = dynamic_cast<Behaviour*>(components[i].get());
+            Behaviour* behaviour = behaviourTypes.asBehaviour(*components[i]);
             if (!behaviour || !behaviour->alive()) continue;
             switch (e.kind) {
                 case EventKind::Enter: behaviour->OnCollisionEnter2D(collision); break;
@@ -542,7 +599,7 @@ void Collider2D::setOffset(Vec2 offset) {
 }
 
 void Collider2D::reshape() {
-    if (body_) PhysicsWorld::Impl::reshape(*body_);
+    if (body_) body_->world->reshape(*body_);
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {

@@ -81,9 +81,9 @@ struct ContactEvent {
     Vec2 relativeVelocity;  // b's relative to a's
 };
 
-// Dynamic bodies that move as swept circles (Rigidbody2D::setSweptCircle). Their Box2D bodies stay
-// switched off, out of the broad phase: each step moves each circle along its velocity against Box2D's
-// fixtures, reflecting exactly at the first touch, and keeps its contacts the way Box2D would.
+// Dynamic bodies that move as swept circles (Rigidbody2D::setSweptCircle). Their Box2D bodies wait, switched
+// off, in a world that is never stepped: each step moves each circle along its velocity against the stepped
+// world's fixtures, reflecting exactly at the first touch, and keeps its contacts the way Box2D would.
 class SweptCircles {
 public:
     // One body, as the physics world hands it over before each step.
@@ -117,9 +117,13 @@ public:
     void step(float dt);
 
 private:
-    struct Candidate {
-        swept::Obstacle obstacle;
+    // A fixture the movers may meet this step, where it stands.
+    struct Obstacle {
+        swept::Obstacle shape;
+        swept::Aabb bounds;
+        Vec2 velocity;  // its body's
         b2Fixture* fixture;
+        int layer;
         bool trigger;
     };
     struct Touch {
@@ -127,23 +131,25 @@ private:
         bool trigger;
         bool fresh;  // begun or renewed this step, so not over before the next
     };
-    // Collects the fixtures a mover may meet this step; one instance serves every query.
-    struct Gather final : b2QueryCallback {
+    // One broad-phase query a step finds the fixtures near any mover; one instance serves every step.
+    struct Survey final : b2QueryCallback {
         SweptCircles* owner = nullptr;
-        const Mover* mover = nullptr;
         bool ReportFixture(b2Fixture* fixture) override;
     };
 
-    void gather(const Mover& m, float dt);
+    void survey(float dt);
+    void gather(size_t i, float dt);
     void pushOut(size_t i, Vec2& centre);
     void travel(size_t i, Vec2& centre, float dt);
     void crossTriggers(size_t i, Vec2 from, Vec2 move);
     void settle(size_t i, Vec2 centre);
-    void meetSolid(size_t i, b2Fixture& fixture, const swept::Hit& contact);
-    bool meets(const Mover& m, b2Fixture& fixture) const;
-    bool stillTouching(const Mover& m, const Touch& touch, Vec2 centre) const;
+    void meetSolid(size_t i, const Obstacle& o, const swept::Hit& contact);
+    bool isTrigger(const Mover& m, const Obstacle& o) const { return m.trigger || o.trigger; }
+    const Obstacle* candidate(const b2Fixture& fixture) const;
     Touch* touchOf(size_t i, const b2Fixture& fixture);
-    void record(const Mover& m, b2Fixture& other, ContactEvent::Kind kind, Vec2 relativeTo, const swept::Hit* at);
+    // `velocity` is the mover's as it met or left `other`.
+    void record(const Mover& m, Vec2 velocity, b2Fixture& other, Vec2 otherVelocity, ContactEvent::Kind kind,
+                const swept::Hit* at);
 
     b2World* world_;
     const LayerMatrix* layers_;
@@ -151,8 +157,12 @@ private:
     std::vector<Mover> movers_;
     std::vector<PhysicsBody*> owners_;
     std::vector<std::vector<Touch>> touches_;
-    std::vector<Candidate> candidates_;
-    Gather gatherer_;
+    // Rebuilt each step.
+    std::vector<Obstacle> obstacles_;
+    swept::BoxGrid grid_;
+    std::vector<uint32_t> candidates_;  // the obstacles the current mover may meet
+    bool triggersNear_ = false;         // among them
+    Survey surveyor_;
 };
 
 }  // namespace host

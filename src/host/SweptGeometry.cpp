@@ -155,10 +155,23 @@ std::optional<Hit> sweep(const Obstacle& obstacle, Vec2 centre, float radius, Ve
                                                      : sweepBox(obstacle, centre, radius, move, start);
 }
 
+Aabb boundsOf(const Obstacle& o) {
+    if (o.shape == Obstacle::Shape::Circle) return {o.centre - Vec2{o.radius, o.radius}, o.centre + Vec2{o.radius, o.radius}};
+    const Vec2 half = (o.max - o.min) * 0.5f;
+    const Vec2 centre = o.frame.toWorld((o.min + o.max) * 0.5f);
+    const float c = std::abs(o.frame.cos), s = std::abs(o.frame.sin);
+    const Vec2 extent{c * half.x + s * half.y, s * half.x + c * half.y};
+    return {centre - extent, centre + extent};
+}
+
 Vec2 reflect(Vec2 v, Vec2 n) {
     if (n.y == 0) return {-v.x, v.y};
     if (n.x == 0) return {v.x, -v.y};
-    return v - n * (2 * dot(v, n));
+    // In double, with the normal made unit again, the speed changes by the final rounding alone.
+    const double length = std::hypot(double{n.x}, double{n.y});
+    const double nx = n.x / length, ny = n.y / length;
+    const double twice = 2 * (v.x * nx + v.y * ny);
+    return {static_cast<float>(v.x - twice * nx), static_cast<float>(v.y - twice * ny)};
 }
 
 }  // namespace host::swept

@@ -74,9 +74,10 @@ void buildShark(GameObject& o) {
     o.setLayer(layer::kShark);
     spriteObject(o.scene(), "regular", &o, shape(Shape::Circle, {0.45f, 0.3f}), kSharkColor, order::kShark);
     spriteObject(o.scene(), "special", &o, shape(Shape::Circle, {0.45f, 0.3f}), kZombieSharkColor, order::kShark);
+    // Moved by the host's swept-circle mover: exact bounces at constant speed, and cheap in packs of a thousand.
     auto& body = o.add<host::Rigidbody2D>();
-    body.setBullet(true);
     body.setFixedRotation(true);
+    body.setSweptCircle(true);
     o.add<sharkpack::Shark>();
     auto& collider = o.add<host::CircleCollider2D>();
     collider.setRadius(0.15f);
