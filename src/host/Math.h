@@ -63,6 +63,7 @@ constexpr Color lerp(Color a, Color b, float t) {
 }
 
 inline Vec2 rotate(Vec2 v, float degrees) {
+    if (degrees == 0) return v;  // most objects are not turned: skip the trigonometry
     const float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
