@@ -11,20 +11,13 @@
 #include <memory>
 #include <vector>
 
+#include "app/Singletons.h"
 #include "game/GameSceneScript.h"
 #include "host/Audio.h"
 #include "host/Host.h"
 #include "host/Physics.h"
-#include "localization/LocalizationManager.h"
-#include "persistence/GameManager.h"
-#include "persistence/SavedData.h"
 #include "scenes/SceneCatalog.h"
 #include "sharks/Shark.h"
-#include "themes/ThemeManager.h"
-#include "achievements/AchievementsManager.h"
-#include "services/AnalyticsManager.h"
-#include "services/GameConnectManager.h"
-#include "sharks/Utilities.h"
 
 namespace {
 
@@ -36,17 +29,6 @@ struct BenchPlatform : host::Platform {
     std::string systemLanguage() const override { return "en"; }
     bool openUrl(const std::string&) override { return false; }
 };
-
-void resetSingletons() {
-    sharkpack::AchievementsManager::resetInstance();
-    sharkpack::AnalyticsManager::resetInstance();
-    sharkpack::GameConnectManager::resetInstance();
-    sharkpack::GameManager::resetInstance();
-    sharkpack::LocalizationManager::resetInstance();
-    sharkpack::SavedData::resetInstance();
-    sharkpack::ThemeManager::resetInstance();
-    sharkpack::Utilities::resetInstance();
-}
 
 // A game resumed on the late-game board with a pack of `sharks` launched and all released.
 struct Swarm {
@@ -62,7 +44,7 @@ struct Swarm {
         fs::copy_file(fs::path(SHARKPACK_SOURCE_DIR) / "bench/scenarios/late/gameData.gd",
                       fs::path(platform.dir) / "gameData.gd");
         host::debuglog::setQuiet(true);
-        resetSingletons();
+        app::resetSingletons();
         host = std::make_unique<host::Host>(platform, audio, host::ScreenInfo{540, 960, 160}, 1);
         scenes::registerScenes(*host);
         host->loadScene("GameScene");
@@ -79,7 +61,7 @@ struct Swarm {
     }
     ~Swarm() {
         host.reset();
-        resetSingletons();
+        app::resetSingletons();
         fs::remove_all(platform.dir);
     }
 

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "host/Physics.h"
+#include "sharks/Utilities.h"
 #include "support/GameFixture.h"
 
 namespace {

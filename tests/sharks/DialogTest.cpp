@@ -1,5 +1,6 @@
 #include "host/Camera.h"
 #include "host/Render.h"
+#include "persistence/SavedData.h"
 #include "sharks/DialogScript.h"
 #include "support/GameFixture.h"
 
