@@ -7,12 +7,23 @@
 namespace host {
 
 namespace {
+// Stamps only grow, so the largest along an object's ancestry tells whether anything there changed.
+uint64_t g_transformStamps = 0;
+
 Vec2 divideSafe(Vec2 v, Vec3 scale) {
     return {scale.x != 0 ? v.x / scale.x : 0, scale.y != 0 ? v.y / scale.y : 0};
 }
 }  // namespace
 
-GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) { touchTransform(); }
+
+void GameObject::touchTransform() { transformStamp_ = ++g_transformStamps; }
+
+uint64_t GameObject::worldTransformStamp() const {
+    uint64_t stamp = transformStamp_;
+    for (const GameObject* o = parent_; o; o = o->parent_) stamp = std::max(stamp, o->transformStamp_);
+    return stamp;
+}
 
 GameObject::~GameObject() = default;
 
@@ -52,6 +63,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     else
         scene_->removeRoot(*this);
     parent_ = parent;
+    touchTransform();
     if (parent_)
         parent_->children_.push_back(this);
     else
@@ -84,6 +96,7 @@ Vec3 GameObject::localPosition() const {
 }
 
 void GameObject::setLocalPosition(Vec3 p) {
+    touchTransform();
     if (rect_ && parent_) {
         rect_->anchoredPosition = Vec2{p.x, p.y} - anchorReference();
         position_.z = p.z;
@@ -93,6 +106,7 @@ void GameObject::setLocalPosition(Vec3 p) {
 }
 
 RectTransform& GameObject::makeRect() {
+    touchTransform();
     if (!rect_) rect_.emplace();
     return *rect_;
 }
@@ -144,7 +158,10 @@ void GameObject::setPosition(Vec3 p) {
 
 float GameObject::rotation() const { return parent_ ? parent_->rotation() + rotation_ : rotation_; }
 
-void GameObject::setRotation(float degrees) { rotation_ = parent_ ? degrees - parent_->rotation() : degrees; }
+void GameObject::setRotation(float degrees) {
+    rotation_ = parent_ ? degrees - parent_->rotation() : degrees;
+    touchTransform();
+}
 
 Vec3 GameObject::lossyScale() const {
     if (!parent_) return scale_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,9 +66,15 @@ public:
     Vec3 localPosition() const;
     void setLocalPosition(Vec3 p);
     float localRotation() const { return rotation_; }  // degrees about z
-    void setLocalRotation(float degrees) { rotation_ = degrees; }
+    void setLocalRotation(float degrees) {
+        rotation_ = degrees;
+        touchTransform();
+    }
     Vec3 localScale() const { return scale_; }
-    void setLocalScale(Vec3 s) { scale_ = s; }
+    void setLocalScale(Vec3 s) {
+        scale_ = s;
+        touchTransform();
+    }
 
     // World transform.
     Vec3 position() const;
@@ -76,6 +83,10 @@ public:
     void setRotation(float degrees);
     Vec3 lossyScale() const;
     Vec2 transformPoint(Vec2 local) const;
+    // Changes whenever the world transform may have changed (a transform setter or a reparenting here or on
+    // an ancestor), so that systems can skip re-reading unmoved objects. Layout boxes changed through rect()
+    // are not tracked.
+    uint64_t worldTransformStamp() const;
     Vec2 inverseTransformPoint(Vec2 world) const;
 
     // UI layout; present only on objects that live on a canvas.
@@ -141,6 +152,7 @@ private:
     void detachChild(GameObject* child);
     // Local offset of the anchor reference point inside the parent's box.
     Vec2 anchorReference() const;
+    void touchTransform();
 
     Scene* scene_;
     std::string name_;
@@ -154,6 +166,7 @@ private:
     Vec3 position_;  // local; for rect objects the anchored position drives it
     float rotation_ = 0;
     Vec3 scale_{1, 1, 1};
+    uint64_t transformStamp_ = 0;
     std::optional<RectTransform> rect_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -381,7 +381,11 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             b.body->SetType(b2_staticBody);
         }
 
-        if (const Vec2 scale = scaleOf(object); scale != b.scale) {
+        // An object whose transform nothing touched since the last read keeps its pose, scale included.
+        const uint64_t stamp = object.worldTransformStamp();
+        const bool moved = stamp != b.transformStamp;
+        b.transformStamp = stamp;
+        if (const Vec2 scale = moved ? scaleOf(object) : b.scale; scale != b.scale) {
             b.scale = scale;
             reshape(b);
         }
@@ -394,8 +398,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             link.fixture->Refilter();
         }
 
-        const Vec2 position = object.position().xy();
-        const float rotation = object.rotation();
+        const Vec2 position = moved ? object.position().xy() : b.position;
+        const float rotation = moved ? object.rotation() : b.rotation;
         if (position != b.position || rotation != b.rotation) {
             const bool turned = rotation != b.rotation;
             b.position = position;
@@ -427,6 +431,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         GameObject& object = *b.object;
         object.setPosition({p.x, p.y, object.position().z});
         if (rotation) object.setRotation(*rotation);
+        b.transformStamp = object.worldTransformStamp();
         if (!object.parent()) {
             b.position = p;
             if (rotation) b.rotation = *rotation;

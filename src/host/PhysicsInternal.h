@@ -44,6 +44,7 @@ struct PhysicsBody {
     Vec2 position;
     float rotation = 0;
     Vec2 scale{1, 1};
+    uint64_t transformStamp = 0;  // the object's world-transform stamp when position, rotation and scale were read
     int layer = 0;
     bool enabled = true;
 };
