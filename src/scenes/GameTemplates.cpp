@@ -59,9 +59,12 @@ void buildChum(GameObject& o) {
     o.add<sharkpack::Chum>(host::Template{"lifeLabel", buildLifeLabel}, host::Template{"ouch", buildOuch});
     o.add<host::AudioSource>();
     addSprite(o, shape(Shape::Rect, {0.8f, 0.8f}), Color{}, order::kRaft + 1);
-    auto& body = o.add<host::Rigidbody2D>();
-    body.setBodyType(host::Rigidbody2D::BodyType::Kinematic);
-    o.add<host::BoxCollider2D>().setSize({0.86f, 0.86f});
+    // A static collider that the turn's moves teleport: rafts only move between shots, and as static
+    // bodies they cost the physics step nothing (kinematic ones are each solved as an island of their own).
+    auto& collider = o.add<host::BoxCollider2D>();
+    collider.setSize({0.86f, 0.86f});
+    collider.setRestitution(1);
+    collider.setFriction(0);
     host::Scene& s = o.scene();
     spriteObject(s, "outline", &o, shape(Shape::Rect, {0.9f, 0.9f}), Color{}, order::kRaft);
     spriteObject(s, "underOutline", &o, shape(Shape::Rect, {0.94f, 0.94f}), Color{0, 0, 0, 0}, order::kRaft - 1);
