@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/Physics.h"
+#include "support/ContactLog.h"
 #include "support/HostFixture.h"
 
 namespace {
@@ -21,35 +22,7 @@ using host::Vec3;
 
 constexpr float kStep = host::Time::fixedDeltaTime;
 
-// Keeps every physics callback its object gets.
-struct ContactLog : Behaviour {
-    struct Entry {
-        std::string kind;
-        Collision2D collision;
-        Collider2D* trigger = nullptr;
-        Vec2 ownVelocity;  // this object's velocity when told
-    };
-    std::vector<Entry> entries;
-
-    Vec2 ownVelocity() const {
-        auto* rb = object().get<Rigidbody2D>();
-        return rb ? rb->velocity() : Vec2{};
-    }
-    void OnCollisionEnter2D(const Collision2D& c) override { entries.push_back({"enter", c, nullptr, ownVelocity()}); }
-    void OnCollisionExit2D(const Collision2D& c) override { entries.push_back({"exit", c, nullptr, ownVelocity()}); }
-    void OnTriggerEnter2D(Collider2D& other) override { entries.push_back({"trigger", {}, &other, ownVelocity()}); }
-
-    int count(const std::string& kind) const {
-        int n = 0;
-        for (auto& e : entries) n += e.kind == kind;
-        return n;
-    }
-    const Entry* first(const std::string& kind) const {
-        for (auto& e : entries)
-            if (e.kind == kind) return &e;
-        return nullptr;
-    }
-};
+using testing_support::ContactLog;
 
 class PhysicsTest : public testing_support::HostTest {
 protected:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/Physics.h"
+#include "support/ContactLog.h"
 #include "support/HostFixture.h"
 
 namespace {
@@ -27,36 +28,7 @@ constexpr int kPickupLayer = 10;
 // A shark's velocity at an awkward angle, so that neither component is a round number.
 Vec2 heading(float radians, float speed = kSharkSpeed) { return Vec2{std::cos(radians), std::sin(radians)} * speed; }
 
-// Keeps every physics callback its object gets, with the frame it came in.
-struct ContactLog : Behaviour {
-    struct Entry {
-        std::string kind;
-        Collision2D collision;
-        Collider2D* trigger = nullptr;
-        Vec2 ownVelocity;  // this object's velocity when told
-        long long frame = 0;
-    };
-    std::vector<Entry> entries;
-
-    void add(const std::string& kind, const Collision2D& c, Collider2D* trigger) {
-        auto* rb = object().get<Rigidbody2D>();
-        entries.push_back({kind, c, trigger, rb ? rb->velocity() : Vec2{}, host().time().frameCount});
-    }
-    void OnCollisionEnter2D(const Collision2D& c) override { add("enter", c, nullptr); }
-    void OnCollisionExit2D(const Collision2D& c) override { add("exit", c, nullptr); }
-    void OnTriggerEnter2D(Collider2D& other) override { add("trigger", {}, &other); }
-
-    int count(const std::string& kind) const {
-        int n = 0;
-        for (auto& e : entries) n += e.kind == kind;
-        return n;
-    }
-    const Entry* first(const std::string& kind) const {
-        for (auto& e : entries)
-            if (e.kind == kind) return &e;
-        return nullptr;
-    }
-};
+using testing_support::ContactLog;
 
 class SweptCircleTest : public testing_support::HostTest {
 protected:
