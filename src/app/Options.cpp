@@ -84,7 +84,7 @@ const std::map<std::string, std::pair<ValueSetter, const char*>>& valueOptions()
 const std::map<std::string, bool Options::*>& flagOptions() {
     static const std::map<std::string, bool Options::*> table = {
         {"--help", &Options::showHelp}, {"-h", &Options::showHelp},      {"--version", &Options::showVersion},
-        {"--headless", &Options::headless},
+        {"--headless", &Options::headless},      {"--skip-intro", &Options::skipIntro},
     };
     return table;
 }
@@ -133,6 +133,7 @@ std::string usage() {
            "  --version              show the version and exit\n"
            "  --window WxH           window size in pixels (default 540x960, portrait)\n"
            "  --headless             no window and no audio device; simulated time, never sleeps\n"
+           "  --skip-intro           start straight in the game scene\n"
            "  --frame-step S         simulated seconds per headless frame (default 1/60)\n"
            "  --seconds S            stop after S seconds of (simulated) time\n"
            "  --frames N             stop after N frames\n"

@@ -12,6 +12,7 @@ struct Options {
     int windowWidth = 540;
     int windowHeight = 960;
     bool headless = false;
+    bool skipIntro = false;
     float frameStep = 1.0f / 60.0f;  // simulated seconds per headless frame
     std::optional<double> seconds;   // stop after this much (simulated) real time
     std::optional<long long> frames;

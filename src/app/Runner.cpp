@@ -130,7 +130,7 @@ int run(const Options& options, const std::vector<ScriptEvent>& script) {
     if (options.dpi) screen.dpi = *options.dpi;
     host::Host h(platform, *audio, screen, chooseSeed(options));
     h.setRenderer(backend->renderer());
-    scenes::registerScenes(h);
+    scenes::registerScenes(h, options.skipIntro);
     h.loadScene(scenes::firstScene());
 
     ScriptPlayer player(script);

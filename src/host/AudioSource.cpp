@@ -18,6 +18,8 @@ void AudioSource::playOneShot(const AudioClipRef& oneShot, float volumeScale) {
     }
     if (mute || !activeAndEnabled()) return;
     host().audio().playOneShot(*oneShot, effectiveVolume() * volumeScale);
+    const double ends = host().time().unscaledTime + oneShot->length();
+    oneShotsEnd_ = std::max(oneShotsEnd_, ends);
 }
 
 void AudioSource::play() {
@@ -37,12 +39,14 @@ void AudioSource::stop() {
     streamStart_ = 0;
 }
 
-bool AudioSource::isPlaying() const { return holdsStream() && host().audio().musicPlaying(); }
+bool AudioSource::isPlaying() const {
+    return (holdsStream() && host().audio().musicPlaying()) || host().time().unscaledTime < oneShotsEnd_;
+}
 
 void AudioSource::LateUpdate() {
     // Only changes are pushed, so a volume the game sets on the device directly stays until the source changes.
     const float wanted = effectiveVolume();
-    if (wanted == streamVolume_ || !isPlaying()) return;
+    if (wanted == streamVolume_ || !holdsStream() || !host().audio().musicPlaying()) return;
     streamVolume_ = wanted;
     host().audio().setMusicVolume(wanted);
 }

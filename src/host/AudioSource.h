@@ -22,6 +22,7 @@ public:
     void play();
     // Stops the music stream if this source still holds it.
     void stop();
+    // Its music stream plays, or a one-shot it started has not yet played to its end (real time).
     bool isPlaying() const;
 
     void LateUpdate() override;
@@ -33,6 +34,7 @@ private:
 
     int streamStart_ = 0;  // the device's musicStarts() when this source began playing; 0 before
     float streamVolume_ = 0;
+    double oneShotsEnd_ = 0;  // real-time clock when the last of its one-shots ends
 };
 
 }  // namespace host

@@ -31,7 +31,7 @@ void GameManager::InitializeGlobalMusic(host::AudioSource& source) {
 }
 
 void GameManager::playGlobalSound(const host::AudioClipRef& clip) {
-    if (globalAudio && isSoundOn()) globalAudio->playOneShot(clip);
+    if (clip && globalAudio && isSoundOn()) globalAudio->playOneShot(clip);
 }
 
 bool GameManager::isPlayingGlobalSound() const {
@@ -46,7 +46,7 @@ void GameManager::toggleSound() {
 }
 
 void GameManager::PlayBackgroundMusicIfNotAlreadyPlaying(const host::AudioClipRef& musicClip) {
-    if (!globalMusic || !isSoundOn() || globalMusic->isPlaying()) return;
+    if (!musicClip || !globalMusic || !isSoundOn() || globalMusic->isPlaying()) return;
     globalMusic->clip = musicClip;
     globalMusic->play();
 }
