@@ -10,6 +10,7 @@
 #include "persistence/GameManager.h"
 #include "persistence/SavedData.h"
 #include "services/GameConnectManager.h"
+#include "scenes/MenuScript.h"
 #include "sharks/DialogScript.h"
 #include "sharks/Utilities.h"
 #include "themes/ThemeManager.h"
@@ -163,7 +164,8 @@ void GameSceneScript::GoToMenu() {
     inGamePaused = true;
     hudCanvas->setActive(false);
     dialog->setActive(false);
-    if (assets.inGameMenuTemplate) inGameMenu = scene().instantiate(assets.inGameMenuTemplate);
+    inGameMenu = scene().instantiate(assets.inGameMenuTemplate);
+    if (auto* menu = inGameMenu->get<MenuScript>()) menu->gameScene = this;
     if (aimStartPosition) TouchEnded();
 }
 

@@ -9,6 +9,7 @@
 #include "localization/LocalizedText.h"
 #include "scenes/DialogTemplates.h"
 #include "scenes/GameTemplates.h"
+#include "scenes/MenuScript.h"
 #include "scenes/SceneKit.h"
 #include "themes/ThemeImageSwapper.h"
 
@@ -126,6 +127,7 @@ void buildMenuButton(Scene& scene, GameObject& hud) {
     GameObject& menu = uiObject(scene, "MenuButton", hud, {1, 1}, {-90, -90}, {120, 120});
     menu.add<host::Image>().setColor(Color{1, 1, 1, 0.9f});
     menu.add<host::Button>();
+    menu.add<sharkpack::HudScript>();
 }
 
 // The wave band along the bottom of the screen, in the sea's wave colour.

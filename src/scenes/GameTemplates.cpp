@@ -5,6 +5,7 @@
 #include "host/AudioSource.h"
 #include "host/Physics.h"
 #include "host/Render.h"
+#include "scenes/MenuTemplate.h"
 #include "scenes/SceneKit.h"
 #include "sharks/AimProjection.h"
 #include "sharks/Shark.h"
@@ -180,6 +181,7 @@ sharkpack::GameSceneAssets gameSceneAssets() {
     a.caveFlashTemplate = make("caveFlash", buildCaveFlash);
     a.hintLabelTemplate = make("hintLabel", buildHintLabel);
     a.achievementBannerTemplate = make("achievementBanner", buildAchievementBanner);
+    a.inGameMenuTemplate = inGameMenuTemplate();
     a.themePackageTemplate = sharkpack::themePackageTemplate();
     return a;
 }
