@@ -1,0 +1,115 @@
+#include "host/AudioSource.h"
+#include "persistence/GameManager.h"
+#include "persistence/SavedData.h"
+#include "scenes/MenuScript.h"
+#include "sharks/DialogScript.h"
+#include "support/GameFixture.h"
+#include "themes/ThemeManager.h"
+
+namespace {
+
+using sharkpack::GameSceneScript;
+using sharkpack::MenuScript;
+using sharkpack::SavedData;
+using sharkpack::ThemeManager;
+
+class MenuTest : public testing_support::GameTest {
+protected:
+    GameSceneScript* g = nullptr;
+    void SetUp() override {
+        GameTest::SetUp();
+        g = &startGame();
+        runFor(0.6f);
+    }
+    MenuScript& openMenu() {
+        host->scene()->find("MenuButton")->get<host::Button>()->click();
+        frames(1);
+        return *host->scene()->find("InGameMenu")->get<MenuScript>();
+    }
+    sharkpack::DialogScript& menuDialog() { return *host->scene()->find("DialogMenu")->get<sharkpack::DialogScript>(); }
+    bool special() { return ThemeManager::getInstance().IsSpecialThemeActive(); }
+};
+
+TEST_F(MenuTest, TheThemeSwitchStaysLockedBelowABestOf25) {
+    SavedData::getInstance().newScore(24);
+    MenuScript& menu = openMenu();
+    menu.ToggleTheme();
+    EXPECT_FALSE(special());
+    EXPECT_TRUE(menuDialog().IsShowing()) << "the locked-theme dialog";
+    runFor(0.6f);
+    EXPECT_EQ(host->scene()->find("titty")->get<host::Text>()->text, "zombie mode");
+}
+
+TEST_F(MenuTest, FromABestOf25TheThemeSwitchesOnceAHalfSecondAndAlwaysBack) {
+    SavedData::getInstance().newScore(25);
+    MenuScript& menu = openMenu();
+    auto press = [&] {
+        host::Button& b = *host->scene()->find("ThemeToggle")->get<host::Button>();
+        if (b.interactable) menu.ToggleTheme();
+    };
+    press();
+    EXPECT_TRUE(special());
+    press();
+    EXPECT_TRUE(special()) << "a second press within half a second does nothing";
+    EXPECT_EQ(host->time().timeScale, 0) << "the lock runs on real time under the frozen game";
+    runFor(0.55f);
+    SavedData::getInstance().newScore(0);
+    press();
+    EXPECT_FALSE(special()) << "switching back is never locked";
+}
+
+TEST_F(MenuTest, BackClosesTheConfirmationThenTheMenu) {
+    host->time().timeScale = 4;
+    MenuScript& menu = openMenu();
+    EXPECT_EQ(host->time().timeScale, 0);
+    menu.RestartGame();
+    runFor(0.6f);
+    ASSERT_TRUE(menuDialog().IsShowing());
+    host->input().pressBack();
+    frames(1);
+    EXPECT_FALSE(menuDialog().IsShowing());
+    ASSERT_NE(host->scene()->find("InGameMenu"), nullptr);
+    host->input().pressBack();
+    frames(1);
+    EXPECT_EQ(host->scene()->find("InGameMenu"), nullptr);
+    EXPECT_EQ(host->time().timeScale, 4) << "play resumes at the speed it had";
+    EXPECT_FALSE(host->quitRequested());
+}
+
+TEST_F(MenuTest, AConfirmedRestartPostsTheScoreOnceAndStartsAFreshGame) {
+    g->round = 17;
+    host->setFocus(false);
+    host->setFocus(true);
+    ASSERT_TRUE(SavedData::getInstance().hasSavedGame());
+    MenuScript& menu = openMenu();
+    menu.RestartGame();
+    runFor(0.6f);
+    ASSERT_TRUE(menuDialog().butts);
+    (*menuDialog().butts)[0]->get<host::Button>()->click();  // "yes"
+    frames(2);
+    EXPECT_EQ(SavedData::getInstance().getGameStats().lastScores->front(), 17);
+    EXPECT_EQ(SavedData::getInstance().getGameStats().lastScores->size(), 1u);
+    EXPECT_FALSE(SavedData::getInstance().hasSavedGame());
+    EXPECT_EQ(game().round, 1);
+    EXPECT_EQ(host->time().timeScale, 1);
+}
+
+TEST_F(MenuTest, TheSoundButtonSwitchesTheIconAndTheMusic) {
+    host::GameObject& sounds = host->scene()->create("sources");
+    auto& music = sounds.add<host::AudioSource>();
+    sharkpack::GameManager::getInstance().InitializeGlobalMusic(music);
+    sharkpack::GameManager::getInstance().PlayBackgroundMusicIfNotAlreadyPlaying(
+        host::AudioClip::fromSamples("tune", 8000, 1, std::vector<int16_t>(800)));
+    MenuScript& menu = openMenu();
+    host::Image& icon = *host->scene()->find("Sound")->get<host::Image>();
+    EXPECT_EQ(icon.sprite, menu.soundOn);
+    menu.ToggleSound();
+    EXPECT_EQ(icon.sprite, menu.soundOff);
+    EXPECT_FALSE(audio.musicPlaying()) << "sound off stops the music at once";
+    menu.object().get<host::AudioSource>()->clip = host::AudioClip::fromSamples("menu", 8000, 1, std::vector<int16_t>(8));
+    menu.ToggleSound();
+    EXPECT_EQ(icon.sprite, menu.soundOn);
+    EXPECT_EQ(audio.played().back(), "menu");
+}
+
+}  // namespace
