@@ -9,6 +9,7 @@
 #include "scenes/DialogTemplates.h"
 #include "scenes/MenuScript.h"
 #include "scenes/SceneKit.h"
+#include "scenes/ServiceScreens.h"
 
 namespace scenes {
 
@@ -103,6 +104,9 @@ void buildMenu(GameObject& o) {
     GameObject& dialog = scene.create("DialogMenu", &o);
     stretch(dialog);
     dialog.add<sharkpack::DialogScript>(dialogTemplates());
+    GameObject& screens = scene.create("ServiceScreens", &o);
+    stretch(screens);
+    screens.add<sharkpack::ServiceScreens>();
 }
 
 }  // namespace

@@ -112,4 +112,31 @@ TEST_F(MenuTest, TheSoundButtonSwitchesTheIconAndTheMusic) {
     EXPECT_EQ(audio.played().back(), "menu");
 }
 
+TEST_F(MenuTest, TheServiceButtonsOpenTheLocalScreens) {
+    g->round = 9;
+    g->AdvanceRound();  // a score of 10: a leaderboard entry and the first high score
+    runFor(0.6f);
+    MenuScript& menu = openMenu();
+    auto lines = [&] {
+        std::vector<std::string> out;
+        host->scene()->forEachObject([&](host::GameObject& o) {
+            if (o.name() == "line") out.push_back(o.get<host::Text>()->text);
+        });
+        return out;
+    };
+    menu.HighScores();
+    frames(1);
+    ASSERT_NE(host->scene()->find("ServiceScreen"), nullptr);
+    ASSERT_FALSE(lines().empty());
+    EXPECT_EQ(lines().front().rfind("1.  10", 0), 0u) << lines().front();
+    menu.Achievements();
+    frames(2);
+    bool highScore = false;
+    for (const auto& line : lines()) highScore |= line.rfind("High Score #1", 0) == 0;
+    EXPECT_TRUE(highScore);
+    host->scene()->find("close")->get<host::Button>()->click();
+    frames(1);
+    EXPECT_EQ(host->scene()->find("ServiceScreen"), nullptr);
+}
+
 }  // namespace

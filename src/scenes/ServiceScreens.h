@@ -1,0 +1,22 @@
+#pragma once
+
+#include "host/Component.h"
+#include "host/GameObject.h"
+
+namespace sharkpack {
+
+// The local game service's screens, drawn in the game: the leaderboard and the achievements. The overlay
+// watches the service's screen requests and opens the asked-for list over the menu, with a close button.
+class ServiceScreens : public host::Behaviour {
+public:
+    void Update() override;
+
+private:
+    void open(const char* title, const std::vector<std::string>& lines);
+
+    int leaderboardRequests_ = 0;
+    int achievementRequests_ = 0;
+    host::Ref<host::GameObject> screen_;
+};
+
+}  // namespace sharkpack
