@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/SceneDump.h"
+#include "app/Singletons.h"
 #include "host/Audio.h"
 #include "host/Host.h"
 #include "host/Renderer.h"
@@ -157,6 +158,8 @@ int run(const Options& options, const std::vector<ScriptEvent>& script) {
         std::fprintf(stderr, "sharkpack: could not write the scene dump %s\n", options.dumpPath.c_str());
         code = 1;
     }
+    // In dependency order and while the host still lives, not in the arbitrary order of static destruction.
+    resetSingletons();
     return code;
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -177,9 +177,17 @@ TEST_F(DesktopAnalyticsTest, TheGamesInstanceWritesBothFilesInTheDataFolder) {
     const std::vector<std::string> hits = readLines(dataDir / std::string(kAnalyticsHitsFile));
     ASSERT_EQ(events.size(), 1u);
     ASSERT_EQ(hits.size(), 1u);
-    const std::regex time(R"(^\{"time":"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ",)");
-    EXPECT_TRUE(std::regex_search(events[0], time)) << events[0];
-    EXPECT_TRUE(std::regex_search(hits[0], time)) << hits[0];
+    // {"time":"YYYY-MM-DDTHH:MM:SSZ", with digits where the pattern has 9
+    auto stamped = [](const std::string& line) {
+        const std::string pattern = R"({"time":"9999-99-99T99:99:99Z",)";
+        if (line.size() < pattern.size()) return false;
+        for (size_t i = 0; i < pattern.size(); ++i)
+            if (pattern[i] == '9' ? !std::isdigit(static_cast<unsigned char>(line[i])) : line[i] != pattern[i])
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(stamped(events[0])) << events[0];
+    EXPECT_TRUE(stamped(hits[0])) << hits[0];
     EXPECT_TRUE(events[0].ends_with(R"("event":"Menu View","params":{}})"));
     EXPECT_TRUE(hits[0].ends_with(R"("category":"Event","action":"Menu View","label":null,"value":null})"));
 }
