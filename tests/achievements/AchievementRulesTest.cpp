@@ -216,18 +216,7 @@ TEST_F(AchievementsTest, EarnedAchievementsAreGatheredByTheNextSave) {
 }
 
 // The game's own instances over a real save file: earn, save, start a new process, load.
-class AchievementsSessionTest : public testing_support::HostTest {
-protected:
-    testing_support::TempDir dataDir;
-    void SetUp() override {
-        platform.dir = dataDir.str();
-        testing_support::resetSession();
-    }
-    void TearDown() override {
-        testing_support::resetSession();
-        HostTest::TearDown();
-    }
-};
+class AchievementsSessionTest : public testing_support::SessionTest {};
 
 TEST_F(AchievementsSessionTest, EarnedAchievementsSurviveANewProcess) {
     AchievementsManager::getInstance().CheckHighVoltage(8);

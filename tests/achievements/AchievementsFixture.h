@@ -11,9 +11,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/GameConnectManager.h"
 #include "services/GameServiceIds.h"
-#include "support/HostFixture.h"
-#include "support/SessionReset.h"
-#include "support/TempDir.h"
+#include "support/SessionFixture.h"
 
 namespace sharkpack {
 // Test failures name the achievement.
@@ -59,9 +57,8 @@ private:
 
 // An achievements manager over a save file in a fresh folder, a signed-in game service and analytics, all
 // recorded.
-class AchievementsTest : public testing_support::HostTest {
+class AchievementsTest : public testing_support::SessionTest {
 protected:
-    testing_support::TempDir dataDir;
     std::vector<RecordingGameService::Report> reports;
     std::vector<std::string> events;
     sharkpack::GameConnectManager gameService{std::make_unique<RecordingGameService>(reports)};
@@ -70,16 +67,14 @@ protected:
     std::optional<sharkpack::AchievementsManager> manager;
 
     void SetUp() override {
-        platform.dir = dataDir.str();
-        testing_support::resetSession();
+        SessionTest::SetUp();
         gameService.connect();
         saved.emplace(dataDir.str());
         manager.emplace(*saved, gameService, analytics);
     }
     void TearDown() override {
         manager.reset();
-        testing_support::resetSession();
-        HostTest::TearDown();
+        SessionTest::TearDown();
     }
 
     // Earned before the test looks; what earning them reported is forgotten.

@@ -1,18 +1,15 @@
 #include "host/AudioSource.h"
 #include "persistence/GameManager.h"
 #include "persistence/SavedData.h"
-#include "support/HostFixture.h"
-#include "support/SessionReset.h"
-#include "support/TempDir.h"
+#include "support/SessionFixture.h"
 
 namespace {
 
 using sharkpack::GameManager;
 using sharkpack::StruggleTier;
 
-class GameManagerTest : public testing_support::HostTest {
+class GameManagerTest : public testing_support::SessionTest {
 protected:
-    testing_support::TempDir dir;
     GameManager* gm = nullptr;
     host::AudioSource* sound = nullptr;
     host::AudioSource* music = nullptr;
@@ -21,18 +18,13 @@ protected:
     host::AudioClipRef otherTune = host::AudioClip::fromSamples("other", 8000, 1, std::vector<int16_t>(800));
 
     void SetUp() override {
-        platform.dir = dir.str();
-        testing_support::resetSession();
+        SessionTest::SetUp();
         gm = &GameManager::getInstance();
         load([this](host::Scene& s) {
             host::GameObject& o = s.create("GlobalSound");
             sound = &o.add<host::AudioSource>();
             music = &o.add<host::AudioSource>();
         });
-    }
-    void TearDown() override {
-        HostTest::TearDown();
-        testing_support::resetSession();
     }
 };
 

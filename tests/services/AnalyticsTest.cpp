@@ -8,9 +8,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/FileAnalyticsClients.h"
 #include "services/ServiceTestSupport.h"
-#include "support/HostFixture.h"
-#include "support/SessionReset.h"
-#include "support/TempDir.h"
+#include "support/SessionFixture.h"
 
 namespace sharkpack {
 namespace {
@@ -155,17 +153,7 @@ TEST_F(FileAnalyticsTest, AFilePastItsLimitMovesToDotOneAndANewOneStarts) {
     }
 }
 
-class DesktopAnalyticsTest : public testing_support::HostTest {
-protected:
-    testing_support::TempDir dataDir;
-    void SetUp() override {
-        platform.dir = dataDir.str();
-        testing_support::resetSession();
-    }
-    void TearDown() override {
-        testing_support::resetSession();
-        HostTest::TearDown();
-    }
+class DesktopAnalyticsTest : public testing_support::SessionTest {
 };
 
 TEST_F(DesktopAnalyticsTest, TheGamesInstanceWritesBothFilesInTheDataFolder) {

@@ -4,26 +4,17 @@
 #include "host/Render.h"
 #include "scenes/SceneCatalog.h"
 #include "sharks/DialogScript.h"
-#include "support/HostFixture.h"
-#include "support/SessionReset.h"
-#include "support/TempDir.h"
+#include "support/SessionFixture.h"
 
 namespace testing_support {
 
 // The real game, headless, with its save file in a fresh folder. Every test starts as a new
 // process on a new install would; restart() plays the next process on the same install.
-class GameTest : public HostTest {
+class GameTest : public SessionTest {
 protected:
-    TempDir dataDir;
-
     void SetUp() override {
-        platform.dir = dataDir.str();
-        resetSession();
+        SessionTest::SetUp();
         scenes::registerScenes(*host);
-    }
-    void TearDown() override {
-        HostTest::TearDown();
-        resetSession();
     }
 
     // Loads the game scene and runs its first frame (the scene starts).

@@ -8,9 +8,7 @@
 #include "host/Particles.h"
 #include "host/Render.h"
 #include "persistence/SavedData.h"
-#include "support/HostFixture.h"
-#include "support/SessionReset.h"
-#include "support/TempDir.h"
+#include "support/SessionFixture.h"
 #include "themes/HalloweenPackage.h"
 #include "themes/RegularPackage.h"
 #include "themes/ThemeImageSwapper.h"
@@ -42,16 +40,14 @@ using sharkpack::ThemeManager;
 constexpr Color kTransparent{0, 0, 0, 0};
 constexpr Color kWhite{1, 1, 1, 1};
 
-class ThemeManagerTest : public testing_support::HostTest {
+class ThemeManagerTest : public testing_support::SessionTest {
 protected:
-    testing_support::TempDir dir;
     host::GameObject* packageObject = nullptr;
     RegularPackage* regular = nullptr;
     HalloweenPackage* halloween = nullptr;
 
     void SetUp() override {
-        platform.dir = dir.str();
-        testing_support::resetSession();
+        SessionTest::SetUp();
         load([this](host::Scene& s) {
             packageObject = &s.instantiate(sharkpack::themePackageTemplate());
             regular = packageObject->get<RegularPackage>();
@@ -59,11 +55,6 @@ protected:
             themes().IntializeThemes(*packageObject);
         });
     }
-    void TearDown() override {
-        HostTest::TearDown();
-        testing_support::resetSession();
-    }
-
     static ThemeManager& themes() { return ThemeManager::getInstance(); }
     static void useTheme(bool special) {
         if (themes().IsSpecialThemeActive() != special) themes().ToggleTheme();
