@@ -16,7 +16,6 @@ public:
         return *instance_;
     }
     void reset() { instance_.reset(); }
-    bool exists() const { return instance_ != nullptr; }
 
 private:
     std::unique_ptr<T> instance_;

@@ -21,11 +21,6 @@ void Waits::cancel(Id id) {
     std::erase_if(routines_, [id](const auto& r) { return r->id == id; });
 }
 
-void Waits::cancelAll(const Lifetime& owner) {
-    const auto token = owner.token();
-    std::erase_if(routines_, [&](const auto& r) { return r->owner.lock() == token; });
-}
-
 bool Waits::running(Id id) const {
     return std::any_of(routines_.begin(), routines_.end(), [id](const auto& r) { return r->id == id; });
 }

@@ -25,7 +25,6 @@ public:
     Id after(const Lifetime& owner, float seconds, std::function<void()> fn, Clock clock = Clock::Game);
 
     void cancel(Id id);
-    void cancelAll(const Lifetime& owner);
     bool running(Id id) const;
     size_t count() const { return routines_.size(); }
 
