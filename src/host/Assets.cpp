@@ -1,6 +1,7 @@
 #include "host/Assets.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace host {
 
@@ -12,6 +13,15 @@ const std::string& assetDir() {
     return dir;
 }
 
-std::string assetPath(const std::string& relative) { return assetDir() + "/" + relative; }
+// A build from source keeps what the build generates (the synthesized sounds) beside the sources;
+// an installed game, or one pointed at a folder, finds everything in that one folder.
+std::string assetPath(const std::string& relative) {
+    std::string path = assetDir() + "/" + relative;
+#ifdef SHARKPACK_GENERATED_ASSET_DIR
+    if (!std::getenv("SHARKPACK_ASSETS") && !std::filesystem::exists(path))
+        return std::string(SHARKPACK_GENERATED_ASSET_DIR) + "/" + relative;
+#endif
+    return path;
+}
 
 }  // namespace host
