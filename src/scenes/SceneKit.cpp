@@ -10,6 +10,14 @@ host::SpriteRef shape(host::Sprite::Shape kind, host::Vec2 size, host::Vec2 pivo
     return host::makeSprite(s);
 }
 
+host::SpriteRef art(const std::string& name, host::Vec2 size, host::Vec2 pivot) {
+    host::Sprite s;
+    s.image = "art/" + name + ".svg";
+    s.size = size;
+    s.pivot = pivot;
+    return host::makeSprite(s);
+}
+
 host::SpriteRenderer& addSprite(host::GameObject& o, host::SpriteRef sprite, host::Color color, int sortingOrder) {
     auto& r = o.add<host::SpriteRenderer>();
     r.sprite = std::move(sprite);
