@@ -1,8 +1,11 @@
 #include "scenes/DialogTemplates.h"
 
+#include <string>
+
 #include "host/Render.h"
 #include "scenes/SceneKit.h"
 #include "themes/ThemeImageSwapper.h"
+#include "themes/ThemeManager.h"
 
 namespace scenes {
 
@@ -11,20 +14,29 @@ namespace {
 using host::Color;
 using host::GameObject;
 using host::Vec2;
-using Shape = host::Sprite::Shape;
 
 const Color kPanel = Color::rgba255(255, 255, 255, 245);
-const Color kButton = Color::rgba255(251, 218, 53);
 const Color kButtonText = Color::rgba255(31, 67, 89);
-const Color kTrophy = Color::rgba255(255, 196, 40);
-const Color kPicture = Color::rgba255(96, 112, 128);
-const Color kLife = Color::rgba255(255, 120, 96);
+const Color kPictureColours{1, 1, 1, 1};
 
-host::Image& image(GameObject& o, Vec2 size, Color color, Shape shape = Shape::Rect) {
+// A picture of ours, assets/art/ui/NAME.svg, filling the object's rect.
+host::Image& image(GameObject& o, const char* name, Vec2 size, Color color = kPictureColours) {
     o.makeRect().sizeDelta = size;
     auto& img = o.add<host::Image>();
-    img.sprite = scenes::shape(shape, size);
+    img.sprite = art(std::string("ui/") + name, size);
     img.setColor(color);
+    return img;
+}
+
+// A picture with a variant for the special theme, which its swapper shows while that theme is on. It starts in
+// the theme in force: the dialog fills in mid-frame, and is drawn before the swapper's first update.
+host::Image& themedImage(GameObject& o, const char* regular, const char* special, Vec2 size) {
+    host::Image& img = image(o, regular, size);
+    auto& swapper = o.add<sharkpack::ThemeImageSwapper>();
+    swapper.regularSprite = img.sprite;
+    swapper.halloweenSprite = art(std::string("ui/") + special, size);
+    swapper.showingSpecialThemeImage = sharkpack::ThemeManager::getInstance().IsSpecialThemeActive();
+    if (swapper.showingSpecialThemeImage) img.sprite = swapper.halloweenSprite;
     return img;
 }
 
@@ -35,7 +47,8 @@ host::Text& text(GameObject& o, Vec2 size, float fontSize) {
     return t;
 }
 
-// Covers the whole screen and takes every touch, so nothing under the dialog gets one.
+// Covers the whole screen and takes every touch, so nothing under the dialog gets one. A plain wash of the
+// theme's dialog colour, so it stays a solid rectangle.
 void buildCover(GameObject& o) {
     host::RectTransform& r = o.makeRect();
     r.anchorMin = {0, 0};
@@ -44,14 +57,12 @@ void buildCover(GameObject& o) {
     o.add<host::Image>();
 }
 
-void buildPanel(GameObject& o) { image(o, {940, 1320}, kPanel); }
+// Light in the regular theme, dark in the special one, where the dialog's text turns white.
+void buildPanel(GameObject& o) { themedImage(o, "panel", "panelSpecial", {940, 1320}).setColor(kPanel); }
 
-void buildLifePicture(GameObject& o) { image(o, {200, 200}, kLife, Shape::Circle); }
+void buildLifePicture(GameObject& o) { image(o, "lifeRing", {200, 200}); }
 
-void buildSharkPicture(GameObject& o) {
-    image(o, {300, 170}, kPicture, Shape::Circle);
-    o.add<sharkpack::ThemeImageSwapper>();
-}
+void buildSharkPicture(GameObject& o) { themedImage(o, "sharkthing", "sharkthingSpecial", {300, 170}); }
 
 void buildTitle(GameObject& o) {
     auto& t = text(o, {840, 120}, 84);
@@ -69,7 +80,7 @@ void buildScore(GameObject& o) {
     o.makeRect().anchoredPosition = {0, 20};
 }
 
-void buildTrophy(GameObject& o) { image(o, {150, 170}, kTrophy); }
+void buildTrophy(GameObject& o) { image(o, "trophy", {150, 170}); }
 
 // A message hangs down from its position, under the title.
 void buildMessage(GameObject& o) {
@@ -81,7 +92,7 @@ void buildMessage(GameObject& o) {
 }
 
 void buildButton(GameObject& o) {
-    image(o, {640, 170}, kButton);
+    image(o, "button", {640, 170});
     o.add<host::Button>();
     o.add<sharkpack::DialogButtonScript>();
     GameObject& label = o.scene().create("text", &o);
@@ -91,7 +102,7 @@ void buildButton(GameObject& o) {
 }
 
 void buildPlayAgainSymbol(GameObject& o) {
-    image(o, {56, 56}, kButtonText, Shape::Circle).raycastTarget = false;
+    image(o, "replay", {56, 56}).raycastTarget = false;
 }
 
 host::Template make(const char* name, void (*build)(GameObject&)) { return {name, build}; }

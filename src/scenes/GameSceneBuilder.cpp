@@ -1,5 +1,7 @@
 #include "scenes/GameSceneBuilder.h"
 
+#include <string>
+
 #include "game/GameSceneScript.h"
 #include "game/Layers.h"
 #include "host/AudioSource.h"
@@ -29,7 +31,7 @@ namespace layer = sharkpack::layers;
 const Color kWave = Color::rgba255(57, 188, 234);
 const Color kSand = Color::rgba255(219, 212, 178);
 const Color kCave = Color::rgba255(20, 101, 114);
-const Color kRopeColor = Color::rgba255(250, 246, 232);
+const Color kOwnColours{1, 1, 1, 1};
 const Color kHudText = Color::rgba255(31, 67, 89);
 const Color kScore = Color::rgba255(251, 218, 53);
 
@@ -48,32 +50,39 @@ void buildWaves(Scene& scene) {
     const Vec2 ripples[] = {{-3.6f, 2.7f}, {-0.9f, 3.6f}, {2.4f, 2.2f}, {3.5f, -0.8f}, {-2.6f, -1.4f},
                             {0.8f, -2.9f}, {-3.9f, -3.6f}, {2.9f, -3.8f}, {-1.4f, 0.9f}, {1.6f, 0.6f}};
     for (const Vec2& at : ripples)
-        spriteObject(scene, "wave", &waves, shape(Shape::Rect, {0.7f, 0.06f}), kWave.withAlpha(0.55f), order::kWaves,
+        spriteObject(scene, "wave", &waves, art("world/ripple", {0.7f, 0.16f}), kWave.withAlpha(0.55f), order::kWaves,
                      {at.x, at.y, 0});
 }
 
-// A beach: child 0 the decoration, children 1 and 2 the sand and its wet edge. `down` hangs it from its origin.
-void buildBeach(Scene& scene, const char* name, bool down) {
+// A beach: child 0 the decoration, children 1 and 2 the sand and its wet edge, white pictures the backdrop
+// tints. `down` hangs it from its origin, its pictures flipped so that the wet edge still faces the sea. The
+// decoration shown until the backdrop picks the theme's is the regular sand's.
+void buildBeach(Scene& scene, const char* name, bool down, const char* decoration, float decorationHeight) {
     GameObject& beach = scene.create(name);
     const float dir = down ? -1.0f : 1.0f;
     const Vec2 pivot{0.5f, down ? 1.0f : 0.0f};
     // Near the water's edge, clear of the score at the top of the screen.
-    spriteObject(scene, "decoration", &beach, shape(Shape::Rect, {3, 0.8f}), Color{1, 1, 1, 1}, order::kBeachDecoration,
-                 {0, dir * (down ? 3.0f : 1.6f), 0});
-    spriteObject(scene, "sand", &beach, shape(Shape::Rect, {kBeachWidth, 3.6f}, pivot), kSand, order::kBeach);
-    spriteObject(scene, "shore", &beach, shape(Shape::Rect, {kBeachWidth, 0.25f}, pivot), kSand, order::kBeach,
-                 {0, dir * 3.6f, 0});
+    spriteObject(scene, "decoration", &beach, art(decoration, {9, decorationHeight}), kOwnColours,
+                 order::kBeachDecoration, {0, dir * (down ? 3.0f : 1.6f), 0});
+    GameObject& sand =
+        spriteObject(scene, "sand", &beach, art("world/sand", {kBeachWidth, 3.6f}, pivot), kSand, order::kBeach);
+    GameObject& shore = spriteObject(scene, "shore", &beach, art("world/shore", {kBeachWidth, 0.25f}, pivot), kSand,
+                                     order::kBeach, {0, dir * 3.6f, 0});
+    sand.get<host::SpriteRenderer>()->flipY = shore.get<host::SpriteRenderer>()->flipY = down;
 }
 
+// The cave's rocky mouth is tinted by the theme's cave colour, the ring of ripples round it by the wave colour.
 void buildCave(Scene& scene) {
-    spriteObject(scene, "sharknestripples", nullptr, shape(Shape::Circle, {1.5f, 1.5f}), kWave, order::kCave);
-    spriteObject(scene, "sharknest", nullptr, shape(Shape::Circle, {1.0f, 1.0f}), kCave, order::kCave);
+    spriteObject(scene, "sharknestripples", nullptr, art("world/caveRipples", {1.5f, 1.5f}), kWave, order::kCave);
+    spriteObject(scene, "sharknest", nullptr, art("world/cave", {1.0f, 1.0f}), kCave, order::kCave);
 }
 
 // Eight ropes along the board's edges, over the coral arms; the middle of each side stays open. Every rope is
 // laid out along its local x axis (the theme's rope pictures are horizontal), the side ones turned upright.
+// The regular theme's backdrop picks the rope picture; the special theme keeps the swapper's own.
 void buildRopes(Scene& scene) {
     const Vec2 kRopeSize{3, 0.14f};
+    const Vec2 kRopePictureSize{3, 0.22f};  // the floats stand proud of the rope
     struct Span {
         Vec2 centre;
         bool upright;
@@ -81,12 +90,15 @@ void buildRopes(Scene& scene) {
     const Span spans[] = {{{-3, 4.5f}, false},  {{3, 4.5f}, false}, {{-3, -4.5f}, false}, {{3, -4.5f}, false},
                           {{-4.5f, 3}, true},   {{-4.5f, -3}, true}, {{4.5f, 3}, true},     {{4.5f, -3}, true}};
     for (const Span& span : spans) {
-        GameObject& rope = spriteObject(scene, "rope", nullptr, shape(Shape::Rect, kRopeSize), kRopeColor, order::kRope,
-                                        {span.centre.x, span.centre.y, 0});
+        host::SpriteRef regular = art("world/rope", kRopePictureSize);
+        GameObject& rope =
+            spriteObject(scene, "rope", nullptr, regular, kOwnColours, order::kRope, {span.centre.x, span.centre.y, 0});
         if (span.upright) rope.setLocalRotation(90);
         rope.setTag("Rope");
         rope.setLayer(layer::kRope);
-        rope.add<sharkpack::ThemeImageSwapper>();
+        auto& swapper = rope.add<sharkpack::ThemeImageSwapper>();
+        swapper.regularSprite = regular;
+        swapper.halloweenSprite = art("world/ropeSpecial", kRopePictureSize);
         auto& collider = rope.add<host::BoxCollider2D>();
         collider.setSize(kRopeSize);
         collider.setRestitution(1);
@@ -123,17 +135,27 @@ void buildScoreRows(Scene& scene, GameObject& hud) {
     best.minSize = 20;
 }
 
+// A HUD element showing assets/art/ui/NAME.svg over its whole rect, multiplied by `color`.
+host::Image& hudPicture(Scene& scene, const char* name, GameObject& hud, Vec2 anchor, Vec2 at, Vec2 size,
+                        const char* picture, Color color) {
+    auto& image = uiObject(scene, name, hud, anchor, at, size).add<host::Image>();
+    image.sprite = art(std::string("ui/") + picture, size);
+    image.setColor(color);
+    return image;
+}
+
 void buildMenuButton(Scene& scene, GameObject& hud) {
-    GameObject& menu = uiObject(scene, "MenuButton", hud, {1, 1}, {-90, -90}, {120, 120});
-    menu.add<host::Image>().setColor(Color{1, 1, 1, 0.9f});
+    GameObject& menu =
+        hudPicture(scene, "MenuButton", hud, {1, 1}, {-90, -90}, {120, 120}, "menuButton", Color{1, 1, 1, 0.9f})
+            .object();
     menu.add<host::Button>();
     menu.add<sharkpack::HudScript>();
 }
 
-// The wave band along the bottom of the screen, in the sea's wave colour.
+// The wave band along the bottom of the screen: white pictures the theme tints with its wave colour.
 void buildBottomWaves(Scene& scene, GameObject& hud) {
-    uiObject(scene, "WaveTubeBottom", hud, {0.5f, 0}, {0, 14}, {1080, 28}).add<host::Image>().setColor(kWave);
-    uiObject(scene, "WaveBallBottom", hud, {0.5f, 0}, {0, 28}, {1080, 12}).add<host::Image>().setColor(kWave);
+    hudPicture(scene, "WaveTubeBottom", hud, {0.5f, 0}, {0, 14}, {1080, 28}, "waveTube", kWave);
+    hudPicture(scene, "WaveBallBottom", hud, {0.5f, 0}, {0, 28}, {1080, 12}, "waveBall", kWave);
 }
 
 void buildHud(Scene& scene) {
@@ -154,7 +176,7 @@ void buildDialog(Scene& scene) {
 
 void buildSpeedUpMask(Scene& scene) {
     GameObject& mask = scene.create("Lmask");
-    mask.add<host::SpriteMask>().sprite = shape(Shape::Rect, {1, 1}, {0, 0.5f});
+    mask.add<host::SpriteMask>().sprite = art("world/lightningMask", {1, 1}, {0, 0.5f});
     mask.setLocalScale({0, 1, 1});
 }
 
@@ -171,8 +193,8 @@ void buildGameScene(Scene& scene) {
     scene.physics().setLayersCollide(layer::kShark, layer::kShark, false);
     buildCamera(scene);
     buildWaves(scene);
-    buildBeach(scene, "BeachBottom", false);
-    buildBeach(scene, "BeachTop", true);
+    buildBeach(scene, "BeachBottom", false, "world/beachBottom1", 0.7f);
+    buildBeach(scene, "BeachTop", true, "world/beachTop1", 0.45f);
     buildCave(scene);
     buildRopes(scene);
     scene.create("SharksParent");

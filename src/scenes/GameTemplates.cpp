@@ -7,6 +7,7 @@
 #include "host/Render.h"
 #include "scenes/MenuTemplate.h"
 #include "scenes/SceneKit.h"
+#include "scenes/Sounds.h"
 #include "sharks/AimProjection.h"
 #include "sharks/Shark.h"
 #include "sharks/SharkIncreaserScript.h"
@@ -18,25 +19,26 @@ namespace {
 
 using host::Color;
 using host::GameObject;
-using Shape = host::Sprite::Shape;
 namespace layer = sharkpack::layers;
 
-const Color kCoralColor = Color::rgba255(240, 128, 112);
-const Color kSharkColor = Color::rgba255(96, 112, 128);
-const Color kZombieSharkColor = Color::rgba255(120, 150, 100);
+// Pictures drawn in their own colours show through a white renderer.
+const Color kOwnColours{1, 1, 1, 1};
 const Color kPickupColor = Color::rgba255(255, 255, 255, 230);
 const Color kReticleColor = Color::rgba255(255, 255, 255, 200);
-const Color kFlashColor = Color::rgba255(255, 255, 255);
-const Color kLightningColor = Color::rgba255(255, 221, 51);
+const Color kAimGuideColor{1, 1, 1, 0.55f};
+const Color kFingerHintColor{1, 1, 1, 0.8f};
 const Color kLifeColor = Color::rgba255(255, 255, 255);
-const Color kOuchColor = Color::rgba255(255, 72, 48);
 const Color kBannerColor = Color::rgba255(255, 255, 255, 235);
+
+// Persons and their tops share one picture box; a raft's placeholder person is replaced when it starts.
+constexpr host::Vec2 kPersonSize{0.5f, 0.7f};
 
 host::Template make(const char* name, std::function<void(GameObject&)> build) { return {name, std::move(build)}; }
 
-// A solid block one square in size; the border scales the side pieces.
+// A reef block one square in size; the border scales the side pieces, so the picture has no straight lines to
+// distort.
 void buildCoral(GameObject& o) {
-    addSprite(o, shape(Shape::Rect, {1, 1}), kCoralColor, order::kCoral);
+    addSprite(o, art("world/coral", {1, 1}), kOwnColours, order::kCoral);
     o.add<host::Rigidbody2D>().setBodyType(host::Rigidbody2D::BodyType::Static);
     o.add<host::BoxCollider2D>().setSize({1, 1});
 }
@@ -51,15 +53,15 @@ void buildLifeLabel(GameObject& o) {
     text.setColor(kLifeColor);
 }
 
-void buildOuch(GameObject& o) { addSprite(o, shape(Shape::Circle, {0.3f, 0.3f}), kOuchColor, order::kRaft + 3); }
+void buildOuch(GameObject& o) { addSprite(o, art("world/ouch", {0.3f, 0.3f}), kOwnColours, order::kRaft + 3); }
 
 // A raft: its own sprite, then outline (child 0), under-outline (child 1) and the person (child 2) wearing its
-// top layer (the person's child 0).
+// top layer (the person's child 0). The raft's three layers are white pictures the ring colours tint.
 void buildChum(GameObject& o) {
     o.setLayer(layer::kRaft);
     o.add<sharkpack::Chum>(host::Template{"lifeLabel", buildLifeLabel}, host::Template{"ouch", buildOuch});
     o.add<host::AudioSource>();
-    addSprite(o, shape(Shape::Rect, {0.8f, 0.8f}), Color{}, order::kRaft + 1);
+    addSprite(o, art("world/raft", {0.8f, 0.8f}), Color{}, order::kRaft + 1);
     // A static collider that the turn's moves teleport: rafts only move between shots, and as static
     // bodies they cost the physics step nothing (kinematic ones are each solved as an island of their own).
     auto& collider = o.add<host::BoxCollider2D>();
@@ -67,17 +69,21 @@ void buildChum(GameObject& o) {
     collider.setRestitution(1);
     collider.setFriction(0);
     host::Scene& s = o.scene();
-    spriteObject(s, "outline", &o, shape(Shape::Rect, {0.9f, 0.9f}), Color{}, order::kRaft);
-    spriteObject(s, "underOutline", &o, shape(Shape::Rect, {0.94f, 0.94f}), Color{0, 0, 0, 0}, order::kRaft - 1);
-    GameObject& person = spriteObject(s, "person", &o, shape(Shape::Rect, {0.5f, 0.7f}), Color{}, order::kRaft + 2);
-    spriteObject(s, "top", &person, shape(Shape::Rect, {0.4f, 0.2f}), Color{}, order::kRaft + 3);
+    spriteObject(s, "outline", &o, art("world/raftOutline", {0.9f, 0.9f}), Color{}, order::kRaft);
+    // Its soft edge fades out past the 0.94 square its solid core fills.
+    spriteObject(s, "underOutline", &o, art("world/raftUnderOutline", {1.06f, 1.06f}), Color{0, 0, 0, 0},
+                 order::kRaft - 1);
+    GameObject& person =
+        spriteObject(s, "person", &o, art("people/guySprite1", kPersonSize), kOwnColours, order::kRaft + 2);
+    spriteObject(s, "top", &person, art("people/guyTop1", kPersonSize), kOwnColours, order::kRaft + 3);
 }
 
-// A shark: child 0 its regular picture, child 1 its special-theme one.
+// A shark: child 0 its regular picture, child 1 its special-theme one, both seen from above with the nose
+// at local -x (the shark turns its back to its velocity).
 void buildShark(GameObject& o) {
     o.setLayer(layer::kShark);
-    spriteObject(o.scene(), "regular", &o, shape(Shape::Circle, {0.45f, 0.3f}), kSharkColor, order::kShark);
-    spriteObject(o.scene(), "special", &o, shape(Shape::Circle, {0.45f, 0.3f}), kZombieSharkColor, order::kShark);
+    spriteObject(o.scene(), "regular", &o, art("world/shark", {0.45f, 0.3f}), kOwnColours, order::kShark);
+    spriteObject(o.scene(), "special", &o, art("world/zombieShark", {0.45f, 0.3f}), kOwnColours, order::kShark);
     // Moved by the host's swept-circle mover: exact bounces at constant speed, and cheap in packs of a thousand.
     auto& body = o.add<host::Rigidbody2D>();
     body.setFixedRotation(true);
@@ -89,33 +95,37 @@ void buildShark(GameObject& o) {
     collider.setFriction(0);
 }
 
-void buildAimingShark(GameObject& o) { addSprite(o, shape(Shape::Circle, {0.6f, 0.4f}), kSharkColor, order::kShark); }
+// Faces -x, the way a drag to the right shoots; the aim mirrors it for the other side.
+void buildAimingShark(GameObject& o) {
+    addSprite(o, art("world/aimingShark", {0.6f, 0.4f}), kOwnColours, order::kShark);
+}
 
 void buildPickup(GameObject& o) {
     o.setLayer(layer::kPickup);
-    addSprite(o, shape(Shape::Circle, {0.5f, 0.5f}), kPickupColor, order::kPickup);
+    addSprite(o, art("world/pickup", {0.5f, 0.5f}), kPickupColor, order::kPickup);
     auto& trigger = o.add<host::CircleCollider2D>();
     trigger.setRadius(0.3f);
     trigger.setTrigger(true);
     o.add<sharkpack::SharkIncreaserScript>();
 }
 
-void buildNewFin(GameObject& o) { addSprite(o, shape(Shape::Circle, {0.3f, 0.3f}), kSharkColor, order::kEffects); }
+// Swims toward -x; the pickup mirrors it when it has to swim the other way.
+void buildNewFin(GameObject& o) { addSprite(o, art("world/newFin", {0.3f, 0.3f}), kOwnColours, order::kEffects); }
 
-void buildReticle(GameObject& o) { addSprite(o, shape(Shape::Circle, {0.18f, 0.18f}), kReticleColor, order::kAim); }
+void buildReticle(GameObject& o) { addSprite(o, art("world/reticle", {0.18f, 0.18f}), kReticleColor, order::kAim); }
 
 void buildLightning(GameObject& o) {
-    addSprite(o, shape(Shape::Rect, {0.4f, 0.6f}), kLightningColor, order::kEffects)
+    addSprite(o, art("world/lightning", {0.4f, 0.6f}), kOwnColours, order::kEffects)
         .maskInteraction = host::SpriteRenderer::MaskInteraction::VisibleInsideMask;
 }
 
 void buildFingerHint(GameObject& o) {
-    addSprite(o, shape(Shape::Circle, {0.6f, 0.6f}), Color{1, 1, 1, 0.8f}, order::kHint);
+    addSprite(o, art("world/fingerHint", {0.6f, 0.6f}), kFingerHintColor, order::kHint);
 }
 
 // A long, thin trigger pointing along its local x axis from the cave.
 void buildAimProjection(GameObject& o) {
-    addSprite(o, shape(Shape::Rect, {8, 0.12f}, {0, 0.5f}), Color{1, 1, 1, 0.35f}, order::kAim);
+    addSprite(o, art("world/aimProjection", {8, 0.12f}, {0, 0.5f}), kAimGuideColor, order::kAim);
     auto& trigger = o.add<host::BoxCollider2D>();
     trigger.setSize({8, 0.12f});
     trigger.setOffset({4, 0});
@@ -162,12 +172,15 @@ void buildAchievementBanner(GameObject& o) {
     }
 }
 
-void buildCaveFlash(GameObject& o) { addSprite(o, shape(Shape::Circle, {1.2f, 1.2f}), kFlashColor, order::kCave + 1); }
+void buildCaveFlash(GameObject& o) {
+    addSprite(o, art("world/caveFlash", {1.2f, 1.2f}), kOwnColours, order::kCave + 1);
+}
 
 }  // namespace
 
 sharkpack::GameSceneAssets gameSceneAssets() {
     sharkpack::GameSceneAssets a;
+    fillGameClips(a);
     a.coralTemplate = make("coral", buildCoral);
     a.chumTemplate = make("chum", buildChum);
     a.sharkTemplate = make("shark", buildShark);

@@ -6,6 +6,7 @@
 #include "host/Render.h"
 #include "scenes/IntroScript.h"
 #include "scenes/SceneKit.h"
+#include "scenes/Sounds.h"
 
 namespace scenes {
 
@@ -13,26 +14,26 @@ namespace {
 
 using host::Color;
 using host::GameObject;
-using Shape = host::Sprite::Shape;
+using host::Vec2;
 
-const Color kTitleColor = Color::rgba255(255, 255, 255);
-const Color kSharkColor = Color::rgba255(96, 112, 128);
+const Color kPictureColours{1, 1, 1, 1};
+constexpr Vec2 kTitleSize{9, 2.4f};
+constexpr Vec2 kSharkSize{1.9f, 3.6f};  // seen from above, nose up: it swims up the screen
 
-// Starts above the screen and drops into place.
+// The lettering, a picture of ours. Starts above the screen and drops into place.
 void buildTitle(host::Scene& scene) {
     GameObject& title = scene.create("Title");
     title.add<host::Canvas>(host::Canvas::Mode::WorldSpace);
-    title.makeRect().sizeDelta = {9, 2.4f};
+    title.makeRect().sizeDelta = kTitleSize;
     title.setPosition({0, 12, 0});
-    auto& text = uiText(scene, "TitleText", title, {0.5f, 0.5f}, {}, {9, 2.4f}, 1.6f, host::Text::Align::MiddleCenter);
-    text.text = "SHARKPACK";
-    text.bold = true;
-    text.setColor(kTitleColor);
+    auto& lettering = uiObject(scene, "TitleArt", title, {0.5f, 0.5f}, {}, kTitleSize).add<host::Image>();
+    lettering.sprite = art("ui/title", kTitleSize);
+    lettering.raycastTarget = false;
 }
 
 // Starts below the screen and glides up.
 void buildShark(host::Scene& scene) {
-    spriteObject(scene, "Shark", nullptr, shape(Shape::Circle, {3.2f, 1.6f}), kSharkColor, 0, {0, -12, 0});
+    spriteObject(scene, "Shark", nullptr, art("ui/introShark", kSharkSize), kPictureColours, 0, {0, -12, 0});
 }
 
 void buildGlobalSound(GameObject& o) {
@@ -50,7 +51,7 @@ void buildIntroScene(host::Scene& scene, bool skipIntro) {
     buildTitle(scene);
     buildShark(scene);
     scene.create("IntroScript")
-        .add<sharkpack::IntroScript>(host::Template{"GlobalSound", buildGlobalSound}, nullptr, skipIntro);
+        .add<sharkpack::IntroScript>(host::Template{"GlobalSound", buildGlobalSound}, sound("sharkIntro"), skipIntro);
 }
 
 }  // namespace scenes

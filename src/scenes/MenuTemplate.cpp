@@ -1,6 +1,7 @@
 #include "scenes/MenuTemplate.h"
 
 #include <functional>
+#include <string>
 
 #include "host/AudioSource.h"
 #include "host/Canvas.h"
@@ -9,6 +10,7 @@
 #include "scenes/DialogTemplates.h"
 #include "scenes/MenuScript.h"
 #include "scenes/SceneKit.h"
+#include "scenes/Sounds.h"
 #include "scenes/ServiceScreens.h"
 
 namespace scenes {
@@ -20,12 +22,16 @@ using host::GameObject;
 using host::Vec2;
 using sharkpack::LzKey;
 using sharkpack::MenuScript;
-using Shape = host::Sprite::Shape;
 
-const Color kButton = Color::rgba255(251, 218, 53);
 const Color kButtonText = Color::rgba255(31, 67, 89);
+const Color kPictureColours{1, 1, 1, 1};
 const Color kIconButton = Color::rgba255(255, 255, 255, 235);
 const Color kPanel = Color::rgba255(255, 255, 255, 60);
+constexpr Vec2 kCaptionButtonSize{640, 170};
+constexpr Vec2 kIconButtonSize{170, 170};
+constexpr Vec2 kCaptionIconSize{80, 80};
+
+host::SpriteRef uiArt(const char* name, Vec2 size) { return art(std::string("ui/") + name, size); }
 
 void stretch(GameObject& o) {
     host::RectTransform& r = o.makeRect();
@@ -34,36 +40,36 @@ void stretch(GameObject& o) {
     r.sizeDelta = {0, 0};
 }
 
-host::Button& button(GameObject& o, Color color, std::function<void()> action) {
-    o.add<host::Image>().setColor(color);
+host::Button& button(GameObject& o, host::SpriteRef picture, Color color, std::function<void()> action) {
+    auto& image = o.add<host::Image>();
+    image.sprite = std::move(picture);
+    image.setColor(color);
     auto& b = o.add<host::Button>();
     b.addListener(std::move(action));
     return b;
 }
 
 // A wide button: its caption (child 0) and an icon beside it (child 1).
-void captionButton(MenuScript& menu, GameObject& parent, const char* name, float y, LzKey caption,
+void captionButton(MenuScript& menu, GameObject& parent, const char* name, float y, LzKey caption, const char* icon,
                    void (MenuScript::*action)()) {
     host::Scene& scene = parent.scene();
-    GameObject& o = uiObject(scene, name, parent, {0.5f, 0.5f}, {0, y}, {640, 170});
-    button(o, kButton, [&menu, action] { (menu.*action)(); });
+    GameObject& o = uiObject(scene, name, parent, {0.5f, 0.5f}, {0, y}, kCaptionButtonSize);
+    button(o, uiArt("button", kCaptionButtonSize), kPictureColours, [&menu, action] { (menu.*action)(); });
     auto& text = uiText(scene, "text", o, {0.5f, 0.5f}, {32, 0}, {560, 150}, 64, host::Text::Align::MiddleCenter);
     text.bold = true;
     text.setColor(kButtonText);
     text.object().add<sharkpack::LocalizedText>(caption);
-    GameObject& icon = uiObject(scene, "icon", o, {0.5f, 0.5f}, {-200, 0}, {80, 80});
-    auto& image = icon.add<host::Image>();
-    image.sprite = shape(Shape::Circle, {80, 80});
-    image.setColor(kButtonText);
+    GameObject& iconObject = uiObject(scene, "icon", o, {0.5f, 0.5f}, {-200, 0}, kCaptionIconSize);
+    auto& image = iconObject.add<host::Image>();
+    image.sprite = uiArt(icon, kCaptionIconSize);
     image.raycastTarget = false;
 }
 
-// A round button showing only a picture.
-GameObject& iconButton(MenuScript& menu, GameObject& parent, const char* name, Vec2 at, void (MenuScript::*action)()) {
-    GameObject& o = uiObject(parent.scene(), name, parent, {0.5f, 0.5f}, at, {170, 170});
-    button(o, kIconButton, [&menu, action] { (menu.*action)(); });
-    o.get<host::Image>()->sprite = shape(Shape::Circle, {170, 170});
-    return o;
+// A round button showing only a picture (the disc is part of it).
+void iconButton(MenuScript& menu, GameObject& parent, const char* name, const char* picture, Vec2 at,
+                void (MenuScript::*action)()) {
+    GameObject& o = uiObject(parent.scene(), name, parent, {0.5f, 0.5f}, at, kIconButtonSize);
+    button(o, uiArt(picture, kIconButtonSize), kIconButton, [&menu, action] { (menu.*action)(); });
 }
 
 // "Next objective:" over the achievement to aim for (its child 0).
@@ -79,28 +85,31 @@ void buildNextObjectivePanel(GameObject& o) {
                                host::Text::Align::UpperCenter);
     description.autoSize = true;
     description.minSize = 24;
-    GameObject& back = uiObject(o.scene(), "panel", o, {0.5f, 0.5f}, {0, -50}, {960, 300});
-    back.add<host::Image>().setColor(kPanel);
-    back.get<host::Image>()->raycastTarget = false;
+    const Vec2 panelSize{960, 300};
+    auto& back = uiObject(o.scene(), "panel", o, {0.5f, 0.5f}, {0, -50}, panelSize).add<host::Image>();
+    back.sprite = uiArt("objectivePanel", panelSize);
+    back.setColor(kPanel);
+    back.raycastTarget = false;
 }
 
 void buildMenu(GameObject& o) {
     o.add<host::Canvas>().sortingOrder = canvasOrder::kMenu;
-    o.add<host::AudioSource>();
-    auto& menu = o.add<MenuScript>(shape(Shape::Circle, {120, 120}), shape(Shape::Rect, {120, 40}),
+    o.add<host::AudioSource>().clip = sound("menuBlip");
+    auto& menu = o.add<MenuScript>(uiArt("iconSoundOn", kIconButtonSize), uiArt("iconSoundOff", kIconButtonSize),
                                    host::Template{"nextObjective", buildNextObjectivePanel});
     host::Scene& scene = o.scene();
+    // A plain wash of the theme's dialog colour over the game: a solid rectangle, no picture.
     GameObject& cover = scene.create("CoverScreenM", &o);
     stretch(cover);
     cover.add<host::Image>();
-    captionButton(menu, o, "PlayButt", 160, LzKey::Play, &MenuScript::PlayGame);
-    captionButton(menu, o, "RestartButt", -70, LzKey::Restart, &MenuScript::RestartGame);
-    GameObject& sound = iconButton(menu, o, "Sound", {-300, -360}, &MenuScript::ToggleSound);
-    sound.get<host::Image>()->setColor(kIconButton);
-    iconButton(menu, o, "ThemeToggle", {-100, -360}, &MenuScript::ToggleTheme);
-    iconButton(menu, o, "HighScoresButt", {100, -360}, &MenuScript::HighScores);
-    iconButton(menu, o, "AchievementsButt", {300, -360}, &MenuScript::Achievements);
-    iconButton(menu, o, "RateButt", {0, -580}, &MenuScript::RateGame);
+    captionButton(menu, o, "PlayButt", 160, LzKey::Play, "iconPlay", &MenuScript::PlayGame);
+    captionButton(menu, o, "RestartButt", -70, LzKey::Restart, "replay", &MenuScript::RestartGame);
+    // The sound button's picture is the menu's to choose (on or off); it starts as "on".
+    iconButton(menu, o, "Sound", "iconSoundOn", {-300, -360}, &MenuScript::ToggleSound);
+    iconButton(menu, o, "ThemeToggle", "iconTheme", {-100, -360}, &MenuScript::ToggleTheme);
+    iconButton(menu, o, "HighScoresButt", "iconLeaderboard", {100, -360}, &MenuScript::HighScores);
+    iconButton(menu, o, "AchievementsButt", "iconAchievements", {300, -360}, &MenuScript::Achievements);
+    iconButton(menu, o, "RateButt", "iconRate", {0, -580}, &MenuScript::RateGame);
     GameObject& dialog = scene.create("DialogMenu", &o);
     stretch(dialog);
     dialog.add<sharkpack::DialogScript>(dialogTemplates());

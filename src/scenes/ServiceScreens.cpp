@@ -17,6 +17,22 @@ namespace {
 const host::Color kScreen = host::Color::rgba255(255, 255, 255, 250);
 const host::Color kInk = host::Color::rgba255(31, 67, 89);
 constexpr float kLineHeight = 64;
+constexpr host::Vec2 kScreenSize{980, 1500};
+constexpr host::Vec2 kCloseSize{400, 140};
+constexpr host::Vec2 kBadgeSize{120, 120};
+
+// A picture of ours on a new UI element.
+host::Image& picture(host::GameObject& o, const char* name) {
+    auto& image = o.add<host::Image>();
+    image.sprite = scenes::art(std::string("ui/") + name, o.rect()->sizeDelta);
+    return image;
+}
+
+// The menu's button for a screen, as the screen's badge in its top left corner.
+void addBadge(host::GameObject& screen, const char* name) {
+    host::GameObject& badge = scenes::uiObject(screen.scene(), "badge", screen, {0, 1}, {120, -90}, kBadgeSize);
+    picture(badge, name).raycastTarget = false;
+}
 
 std::vector<std::string> leaderboardLines(const LocalGameServiceClient& service) {
     std::vector<std::string> lines;
@@ -47,18 +63,20 @@ void ServiceScreens::Update() {
     if (service->leaderboardScreenRequests() > leaderboardRequests_) {
         leaderboardRequests_ = service->leaderboardScreenRequests();
         open("best scores", leaderboardLines(*service));
+        addBadge(*screen_, "iconLeaderboard");
     }
     if (service->achievementScreenRequests() > achievementRequests_) {
         achievementRequests_ = service->achievementScreenRequests();
         open("achievements", achievementLines(*service));
+        addBadge(*screen_, "iconAchievements");
     }
 }
 
 void ServiceScreens::open(const char* title, const std::vector<std::string>& lines) {
     if (screen_) screen_->destroy();
     host::Scene& scene = object().scene();
-    screen_ = scenes::uiObject(scene, "ServiceScreen", object(), {0.5f, 0.5f}, {}, {980, 1500});
-    screen_->add<host::Image>().setColor(kScreen);
+    screen_ = scenes::uiObject(scene, "ServiceScreen", object(), {0.5f, 0.5f}, {}, kScreenSize);
+    picture(*screen_, "servicePanel").setColor(kScreen);
     auto& heading = scenes::uiText(scene, "title", *screen_, {0.5f, 1}, {0, -90}, {900, 110}, 72,
                                    host::Text::Align::MiddleCenter);
     heading.text = title;
@@ -74,8 +92,8 @@ void ServiceScreens::open(const char* title, const std::vector<std::string>& lin
         text.setColor(kInk);
         y -= kLineHeight;
     }
-    host::GameObject& close = scenes::uiObject(scene, "close", *screen_, {0.5f, 0}, {0, 110}, {400, 140});
-    close.add<host::Image>().setColor(host::Color::rgba255(251, 218, 53));
+    host::GameObject& close = scenes::uiObject(scene, "close", *screen_, {0.5f, 0}, {0, 110}, kCloseSize);
+    picture(close, "buttonSmall");
     host::Ref<host::GameObject> self(*screen_);
     close.add<host::Button>().addListener([self] {
         if (self) self->destroy();

@@ -3,8 +3,12 @@
 #include <array>
 #include <initializer_list>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "host/Particles.h"
+#include "scenes/SceneKit.h"
+#include "scenes/Sounds.h"
 #include "themes/HalloweenPackage.h"
 #include "themes/RegularPackage.h"
 
@@ -13,7 +17,6 @@ namespace sharkpack {
 namespace {
 
 using host::Color;
-using host::Sprite;
 using host::SpriteRef;
 using host::Vec2;
 using Ring = std::array<Color, 5>;  // by board ring, 0 (the cave) to 4 (outermost)
@@ -33,95 +36,152 @@ constexpr Ring kSpecialOutlineUnder = {Color::rgba255(255, 110, 150), Color::rgb
                                        Color::rgba255(220, 100, 10), Color::rgba255(130, 170, 30),
                                        Color::rgba255(90, 160, 150)};
 
-constexpr Vec2 kPersonSize{0.6f, 0.8f};
-constexpr float kRopeLength = 3, kRopeThickness = 0.12f;
+// Every person (and a top laid over one) is drawn in the same portrait box.
+constexpr Vec2 kPersonSize{0.5f, 0.7f};
+// The floats stand proud of the rope they are strung on, so the picture is thicker than the rope's collider.
+constexpr Vec2 kRopeSize{3, 0.22f};
 // Decorations lie along a beach strip about 10 × 1.5 units.
 constexpr float kDecorationWidth = 9;
 
 // Above the rafts, so that a sinking raft is covered by its splash.
 constexpr int kSplatterSortingOrder = 20;
 
-SpriteRef shape(Sprite::Shape form, Vec2 size) {
-    Sprite sprite;
-    sprite.shape = form;
-    sprite.size = size;
-    return host::makeSprite(sprite);
+// Fills person slots from assets/art/people/<slot>.svg.
+template <class Package>
+void fillPeople(Package& p, std::initializer_list<std::pair<SpriteRef Package::*, const char*>> slots) {
+    for (const auto& [slot, name] : slots) p.*slot = scenes::art(std::string("people/") + name, kPersonSize);
 }
 
-void fill(std::initializer_list<SpriteRef*> slots, Sprite::Shape form, Vec2 size) {
-    for (SpriteRef* slot : slots) *slot = shape(form, size);
+// Fills decoration slots from assets/art/world/<name>.svg, each `height` units across the beach.
+template <class Package>
+void fillDecorations(Package& p, std::initializer_list<std::tuple<SpriteRef Package::*, const char*, float>> slots) {
+    for (const auto& [slot, name, height] : slots)
+        p.*slot = scenes::art(std::string("world/") + name, {kDecorationWidth, height});
 }
 
 void fillRing(std::array<Color*, 5> slots, const Ring& colours) {
     for (size_t ring = 0; ring < slots.size(); ++ring) *slots[ring] = colours[ring];
 }
 
-// A short one-off splash where a raft sinks: a ring of droplets thrown out and fading.
-host::Template splatter(std::string name, Color start, Color end) {
-    return {std::move(name), [start, end](host::GameObject& object) {
+// How a sinking raft bursts: the colours a drop starts and ends with, how fast and how big they fly.
+struct Splash {
+    Color start, end;
+    host::FloatRange speed, size;
+};
+
+// A short one-off splash where a raft sinks: a ring of drops of mixed sizes thrown out at mixed speeds,
+// shrinking and fading.
+host::Template splatter(std::string name, Splash look) {
+    return {std::move(name), [look](host::GameObject& object) {
                 auto& splash = object.add<host::ParticleSystem>();
                 splash.sortingOrder = kSplatterSortingOrder;
                 splash.duration = 0.7f;
                 splash.loop = false;
-                splash.startLifetime = {0.4f, 0.7f};
-                splash.startSpeed = {1, 2.5f};
-                splash.startSize = {0.08f, 0.2f};
-                splash.startColor = start;
-                splash.colorOverLifetime = end;
-                splash.sizeOverLifetime = 0.5f;
+                splash.startLifetime = {0.35f, 0.75f};
+                splash.startSpeed = look.speed;
+                splash.startSize = look.size;
+                splash.startColor = look.start;
+                splash.colorOverLifetime = look.end;
+                splash.sizeOverLifetime = 0.35f;
                 splash.burstCount = 16;
-                splash.shape.radius = 0.15f;
+                splash.shape.radius = 0.3f;
                 splash.playOnAwake = true;
             }};
 }
 
+// Sea water: foam white turning the light blue of the sea as it falls back.
+constexpr Splash kWaterSplash = {Color::rgba255(240, 252, 255), Color::rgba255(120, 205, 240, 0), {0.6f, 3.2f},
+                                 {0.07f, 0.24f}};
+// Slime and blood: bright slime green darkening to clotted red, thicker and slower than water.
+constexpr Splash kSlimeSplash = {Color::rgba255(150, 220, 70), Color::rgba255(155, 13, 20, 0), {0.5f, 2.6f},
+                                 {0.09f, 0.28f}};
+
 void fillRegular(RegularPackage& p) {
-    using enum Sprite::Shape;
-    p.splatterTemplate = splatter("RegularSplatter", Color::rgba255(235, 250, 255), Color::rgba255(150, 215, 245, 0));
+    using P = RegularPackage;
+    p.splatterTemplate = splatter("RegularSplatter", kWaterSplash);
     fillRing({&p.raftBase0, &p.raftBase1, &p.raftBase2, &p.raftBase3, &p.raftBase4}, kRegularBase);
     fillRing({&p.raftOutline0, &p.raftOutline1, &p.raftOutline2, &p.raftOutline3, &p.raftOutline4}, kRegularOutline);
 
-    fill({&p.guySprite1, &p.guySprite2, &p.guySprite3, &p.guyCowboy, &p.guyNap, &p.guyPhone, &p.guyRead,
-          &p.guyRelax, &p.guySun, &p.guyTowel},
-         Rect, kPersonSize);
-    fill({&p.galSprite1, &p.galSprite2, &p.galSprite3, &p.galCream, &p.galCrossleg, &p.galNap, &p.galRead,
-          &p.galSelfie, &p.galSun, &p.galTowel},
-         Circle, kPersonSize);
-    fill({&p.guyTop1}, Rect, {0.5f, 0.3f});
-    fill({&p.galTubeTop1}, Rect, {0.5f, 0.15f});
+    fillPeople<P>(p, {{&P::guySprite1, "guySprite1"},
+                      {&P::guySprite2, "guySprite2"},
+                      {&P::guySprite3, "guySprite3"},
+                      {&P::guyCowboy, "guyCowboy"},
+                      {&P::guyNap, "guyNap"},
+                      {&P::guyPhone, "guyPhone"},
+                      {&P::guyRead, "guyRead"},
+                      {&P::guyRelax, "guyRelax"},
+                      {&P::guySun, "guySun"},
+                      {&P::guyTowel, "guyTowel"},
+                      {&P::galSprite1, "galSprite1"},
+                      {&P::galSprite2, "galSprite2"},
+                      {&P::galSprite3, "galSprite3"},
+                      {&P::galCream, "galCream"},
+                      {&P::galCrossleg, "galCrossleg"},
+                      {&P::galNap, "galNap"},
+                      {&P::galRead, "galRead"},
+                      {&P::galSelfie, "galSelfie"},
+                      {&P::galSun, "galSun"},
+                      {&P::galTowel, "galTowel"},
+                      {&P::guyTop1, "guyTop1"},
+                      {&P::galTubeTop1, "galTubeTop1"}});
 
-    fill({&p.beachTop1, &p.beachBottom1}, Rect, {kDecorationWidth, 0.3f});
-    fill({&p.beachTop2, &p.beachBottom2}, Rect, {kDecorationWidth, 0.25f});
-    fill({&p.beachTop3, &p.beachBottom3}, Rect, {kDecorationWidth, 0.2f});
-    fill({&p.altBeachBottom1}, Circle, {kDecorationWidth, 0.5f});
-    fill({&p.rope, &p.altRope}, Rect, {kRopeLength, kRopeThickness});
+    fillDecorations<P>(p, {{&P::beachTop1, "beachTop1", 0.45f},
+                           {&P::beachBottom1, "beachBottom1", 0.7f},
+                           {&P::beachTop2, "beachTop2", 0.4f},
+                           {&P::beachBottom2, "beachBottom2", 0.6f},
+                           {&P::beachTop3, "beachTop3", 0.35f},
+                           {&P::beachBottom3, "beachBottom3", 0.5f},
+                           {&P::altBeachBottom1, "altBeachBottom1", 0.6f}});
+    p.rope = scenes::art("world/rope", kRopeSize);
+    p.altRope = scenes::art("world/altRope", kRopeSize);
 }
 
 void fillHalloween(HalloweenPackage& p) {
-    using enum Sprite::Shape;
-    p.splatterTemplate = splatter("HalloweenSplatter", Color::rgba255(120, 10, 15), Color::rgba255(40, 90, 20, 0));
+    using P = HalloweenPackage;
+    p.splatterTemplate = splatter("HalloweenSplatter", kSlimeSplash);
     fillRing({&p.raftBase0, &p.raftBase1, &p.raftBase2, &p.raftBase3, &p.raftBase4}, kSpecialBase);
     fillRing({&p.raftOutline0, &p.raftOutline1, &p.raftOutline2, &p.raftOutline3, &p.raftOutline4}, kSpecialOutline);
     fillRing({&p.raftOutlineUnder0, &p.raftOutlineUnder1, &p.raftOutlineUnder2, &p.raftOutlineUnder3,
               &p.raftOutlineUnder4},
              kSpecialOutlineUnder);
 
-    // Walking dead are blocky, spirits and beasts round.
-    fill({&p.skeleton, &p.mummy, &p.zombieM, &p.frankenstein, &p.zombieW, &p.nurse, &p.reaper}, Rect, kPersonSize);
-    fill({&p.ghost, &p.wolf, &p.pumpkin, &p.witch, &p.vampire, &p.clown, &p.goblin}, Circle, kPersonSize);
+    fillPeople<P>(p, {{&P::skeleton, "skeleton"},
+                      {&P::ghost, "ghost"},
+                      {&P::mummy, "mummy"},
+                      {&P::wolf, "wolf"},
+                      {&P::reaper, "reaper"},
+                      {&P::zombieM, "zombieM"},
+                      {&P::pumpkin, "pumpkin"},
+                      {&P::witch, "witch"},
+                      {&P::frankenstein, "frankenstein"},
+                      {&P::vampire, "vampire"},
+                      {&P::clown, "clown"},
+                      {&P::goblin, "goblin"},
+                      {&P::zombieW, "zombieW"},
+                      {&P::nurse, "nurse"}});
 
-    fill({&p.beachTop1, &p.beachBottom1}, Circle, {kDecorationWidth, 0.3f});
-    fill({&p.beachTop2, &p.beachBottom2}, Circle, {kDecorationWidth, 0.4f});
-    fill({&p.beachTop3, &p.beachBottom3}, Rect, {kDecorationWidth, 0.25f});
-    fill({&p.beachTop4, &p.beachBottom4}, Circle, {kDecorationWidth, 0.5f});
+    // Each backdrop's pair: grey dawn graves (1), swamp bones and slime (2), candles at night (3), pumpkins on
+    // blood red (4).
+    fillDecorations<P>(p, {{&P::beachTop1, "specialBeachTop1", 0.45f},
+                           {&P::beachBottom1, "specialBeachBottom1", 0.6f},
+                           {&P::beachTop2, "specialBeachTop2", 0.45f},
+                           {&P::beachBottom2, "specialBeachBottom2", 0.6f},
+                           {&P::beachTop3, "specialBeachTop3", 0.4f},
+                           {&P::beachBottom3, "specialBeachBottom3", 0.55f},
+                           {&P::beachTop4, "specialBeachTop4", 0.5f},
+                           {&P::beachBottom4, "specialBeachBottom4", 0.6f}});
 }
 
 }  // namespace
 
 host::Template themePackageTemplate() {
     return {"ThemePackage", [](host::GameObject& object) {
-                fillRegular(object.add<RegularPackage>());
-                fillHalloween(object.add<HalloweenPackage>());
+                auto& regular = object.add<RegularPackage>();
+                fillRegular(regular);
+                scenes::fillYelps(regular);
+                auto& halloween = object.add<HalloweenPackage>();
+                fillHalloween(halloween);
+                scenes::fillYelps(halloween);
             }};
 }
 

@@ -4,8 +4,8 @@
 
 namespace sharkpack {
 
-// The "ThemePackage" object: a RegularPackage and a HalloweenPackage with every slot filled. Until the art
-// lands the sprites are plain shapes; the yelp clips stay empty until the sounds do.
+// The "ThemePackage" object: a RegularPackage and a HalloweenPackage with every picture slot filled from
+// assets/art (people/ and world/); the yelp clips stay empty until the sounds do.
 host::Template themePackageTemplate();
 
 }  // namespace sharkpack

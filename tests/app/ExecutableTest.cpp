@@ -43,7 +43,7 @@ std::string readFile(const std::filesystem::path& path) {
 TEST(Executable, HeadlessRunWritesScreenshotAndDump) {
     testing_support::TempDir dir;
     const auto shot = dir / "shot.png", dump = dir / "scene.json";
-    const GameRun run = runGame("--headless --seconds 2 --data-dir '" + dir.str() + "' --screenshot '" + shot.string() +
+    const GameRun run = runGame("--headless --skip-intro --seconds 2 --data-dir '" + dir.str() + "' --screenshot '" + shot.string() +
                             "' --dump '" + dump.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(readFile(shot).substr(1, 3), "PNG");
@@ -147,7 +147,7 @@ TEST(Executable, AScriptedGameOfTwentyShotsIsTheSameEveryRun) {
     for (int run = 0; run < 2; ++run) {
         const std::string data = (dir / ("data" + std::to_string(run))).string();
         const std::string dump = (dir / ("dump" + std::to_string(run) + ".json")).string();
-        const GameRun result = runGame("--headless --seed 7 --seconds 612 --data-dir '" + data + "' --script '" + script +
+        const GameRun result = runGame("--headless --skip-intro --seed 7 --seconds 612 --data-dir '" + data + "' --script '" + script +
                                        "' --dump '" + dump + "'");
         ASSERT_EQ(result.exitCode, 0) << result.output;
         dumps[run] = readFile(dump);
@@ -221,12 +221,12 @@ TEST(Executable, AKillMidShotResumesTheBoardBeforeTheShotAndFiresItAgain) {
     // What the board looks like just before the shot, in a copy of the same install.
     const std::string peek = (dir / "peek").string();
     std::filesystem::copy(data, peek);
-    ASSERT_EQ(runGame("--headless --seed 3 --seconds 0.95 --data-dir '" + peek + "' --dump '" + before + "'").exitCode,
+    ASSERT_EQ(runGame("--headless --skip-intro --seed 3 --seconds 0.95 --data-dir '" + peek + "' --dump '" + before + "'").exitCode,
               0);
 
-    const GameRun kill = runGame("--headless --seed 3 --seconds 30 --data-dir '" + data + "' --script '" + killed + "'");
+    const GameRun kill = runGame("--headless --skip-intro --seed 3 --seconds 30 --data-dir '" + data + "' --script '" + killed + "'");
     ASSERT_EQ(kill.exitCode, 128 + 9) << kill.output;
-    const GameRun resume = runGame("--headless --seed 4 --seconds 0.7 --data-dir '" + data + "' --dump '" + after + "'");
+    const GameRun resume = runGame("--headless --skip-intro --seed 4 --seconds 0.7 --data-dir '" + data + "' --dump '" + after + "'");
     ASSERT_EQ(resume.exitCode, 0) << resume.output;
 
     const std::string a = readFile(before), b = readFile(after);
@@ -256,10 +256,10 @@ TEST(Executable, KillsAtAnyMomentLeaveASaveThatLoads) {
         for (std::string line; std::getline(in, line);)
             if (std::stod(line) < killAt) lines += line + "\n";
         std::ofstream(script) << lines << killAt << " kill\n";
-        const GameRun killed = runGame("--headless --seed " + std::to_string(run) + " --seconds 60 --data-dir '" + data +
+        const GameRun killed = runGame("--headless --skip-intro --seed " + std::to_string(run) + " --seconds 60 --data-dir '" + data +
                                        "' --script '" + script + "'");
         ASSERT_EQ(killed.exitCode, 128 + 9) << "run " << run << ": " << killed.output;
-        const GameRun next = runGame("--headless --seconds 0.5 --data-dir '" + data + "'");
+        const GameRun next = runGame("--headless --skip-intro --seconds 0.5 --data-dir '" + data + "'");
         ASSERT_EQ(next.exitCode, 0) << "run " << run << ": " << next.output;
     }
 }
