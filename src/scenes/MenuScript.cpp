@@ -37,7 +37,7 @@ void MenuScript::Start() {
     themeToggleButt = scene().find("ThemeToggle");
     const auto next = AchievementsManager::getInstance().GetNextSuggestedAchievement(gameScene);
     if (!next || !next->description) return;
-    nextAchieve = scene().instantiate(nextAchieveTemplate, &object());
+    nextAchieve = scene().instantiate(nextAchieveTemplate, scene().find("NextObjectiveLayer"));
     nextAchieve->child(0)->get<host::Text>()->text = *next->description;
     recolourNextObjective();
 }

@@ -110,6 +110,8 @@ void buildMenu(GameObject& o) {
     iconButton(menu, o, "HighScoresButt", "iconLeaderboard", {100, -360}, &MenuScript::HighScores);
     iconButton(menu, o, "AchievementsButt", "iconAchievements", {300, -360}, &MenuScript::Achievements);
     iconButton(menu, o, "RateButt", "iconRate", {0, -580}, &MenuScript::RateGame);
+    // Holds the next-objective panel the menu adds when it starts: below the dialogs and service screens.
+    stretch(scene.create("NextObjectiveLayer", &o));
     GameObject& dialog = scene.create("DialogMenu", &o);
     stretch(dialog);
     dialog.add<sharkpack::DialogScript>(dialogTemplates());

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Takes the reference screenshots of the game at phone size and at a large size, headless and deterministic:
+#   tools/screenshots.sh OUTDIR [BINARY]      (default binary: build/test/sharkpack)
+# Every shot is its own run: a fixed seed, a scenario from bench/scenarios (copied, since the game saves
+# over what it resumes) or a fresh data folder, a short input script, and a picture at the end.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+OUT="${1:?usage: tools/screenshots.sh OUTDIR [BINARY]}"
+GAME="${2:-$ROOT/build/test/sharkpack}"
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+mkdir -p "$OUT"
+
+# Input scripts are written for a 540-pixel-wide screen and scaled to the one in use.
+DRAG_UP="1.0 down 270 400
+1.1 move 262 350
+1.2 move 255 300
+1.3 up 255 300"
+AIM="2.0 down 270 400
+2.2 move 250 330
+2.4 move 240 300"
+MENU_TAP="1.5 down 495 915
+1.6 up 495 915"
+
+scaled() {  # SCRIPT FACTOR
+    awk -v f="$2" 'NF == 3 { printf "%s %s %.1f %.1f\n", $1, $2, $3 * f, $4 * f; next } NF == 4 { printf "%s %s %.1f %.1f\n", $1, $2, $3 * f, $4 * f; next } { print }' <<<"$1"
+}
+
+# shot NAME SIZE SCENARIO|fresh SECONDS SCRIPT [extra options...]
+shot() {
+    local name="$1" size="$2" scenario="$3" seconds="$4" script="$5"
+    shift 5
+    local width="${size%x*}" data="$WORK/$name-$size"
+    rm -rf "$data"
+    if [ "$scenario" = fresh ]; then mkdir -p "$data"; else cp -r "$ROOT/bench/scenarios/$scenario" "$data"; fi
+    local args=(--headless --seed 2 --window "$size" --data-dir "$data" --seconds "$seconds"
+        --screenshot "$OUT/$name-$size.png" "$@")
+    if [ -n "$script" ]; then
+        scaled "$script" "$(awk -v w="$width" 'BEGIN { print w / 540 }')" >"$data.script"
+        args+=(--script "$data.script")
+    fi
+    "$GAME" "${args[@]}" >/dev/null
+    echo "$OUT/$name-$size.png"
+}
+
+for size in 540x960 1440x2560; do
+    shot intro "$size" fresh 1.4 ""
+    shot first-turn "$size" fresh 2.0 "" --skip-intro
+    shot aiming "$size" fresh 2.6 "$AIM" --skip-intro
+    shot mid-game "$size" mid 1.5 "" --skip-intro
+    shot in-flight "$size" late 12 "$DRAG_UP" --skip-intro
+    shot splash "$size" early 1.9 "$DRAG_UP" --skip-intro
+    shot achievement "$size" almost-won 8 "$DRAG_UP" --skip-intro
+    shot final-dialog "$size" last-stand 5 "$DRAG_UP" --skip-intro
+    shot menu "$size" mid 2.5 "$MENU_TAP" --skip-intro
+    shot special-theme "$size" rings-special 1.5 "" --skip-intro
+    shot special-in-flight "$size" rings-special 3 "$DRAG_UP" --skip-intro
+done
