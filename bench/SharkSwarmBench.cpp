@@ -198,7 +198,7 @@ void BM_SweptStep(benchmark::State& state) {
     for (auto* rb : bodies) speeds.push_back(rb->velocity().length());
     state.counters["speed_kept"] = speedKept(speeds);
 }
-BENCHMARK(BM_SweptStep)->Arg(100)->Arg(200)->Arg(600)->Arg(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SweptStep)->Arg(100)->Arg(200)->Arg(500)->Arg(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // --- The same board on plain Box2D ---
 
@@ -256,6 +256,6 @@ void BM_Box2DStep(benchmark::State& state) {
     for (b2Body* body : sharks) speeds.push_back(body->GetLinearVelocity().Length());
     state.counters["speed_kept"] = speedKept(speeds);
 }
-BENCHMARK(BM_Box2DStep)->Arg(100)->Arg(200)->Arg(600)->Arg(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Box2DStep)->Arg(100)->Arg(200)->Arg(500)->Arg(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

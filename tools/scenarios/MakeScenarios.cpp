@@ -71,7 +71,7 @@ const std::vector<Scenario>& scenarios() {
         {"mid", "score 120, a pack of 120, 40 rafts", 120, 120, false,
          [](int row, int col) -> std::optional<bool> {
              const int r = ring(row, col);
-             if (r >= 3 && (row * 9 + col) % 7 != 0) return true;
+             if (r >= 3 && (row * 9 + col) % 7 >= 2) return true;
              if (r == 2 && (row + col) % 4 == 0) return false;
              return std::nullopt;
          }},
@@ -81,9 +81,9 @@ const std::vector<Scenario>& scenarios() {
              if (r >= 2) return (row * 9 + col) % 11 != 0;
              return std::nullopt;
          }},
-        {"stress", "1,000 sharks bouncing through a few rafts", 300, 1000, false,
+        {"stress", "1,000 sharks bouncing inside two closed rings of rafts", 900, 1000, false,
          [](int row, int col) -> std::optional<bool> {
-             if (ring(row, col) == 2 && (row + col) % 2 == 0) return true;
+             if (ring(row, col) == 2 || ring(row, col) == 3) return true;
              return std::nullopt;
          }},
         {"last-stand", "score 12, a raft next to the cave: one miss ends the game", 12, 4, false,
