@@ -21,6 +21,10 @@ bool isRegisteredAchievement(const std::string& id) {
 
 LocalGameServiceClient::LocalGameServiceClient(LocalGameServiceConfig config) : config_(std::move(config)) {}
 
+LocalGameServiceClient::~LocalGameServiceClient() {
+    if (!awaitingStore_.empty()) store();
+}
+
 void LocalGameServiceClient::signIn(Completion done) {
     if (!host::Host::exists()) {
         completeSignIn(done);
@@ -46,7 +50,7 @@ void LocalGameServiceClient::reportScore(const std::string& leaderboardId, int64
         return;
     }
     recordScore(state_, score, isoUtc(config_.clock()));
-    done(store());
+    storeSoon(std::move(done));
 }
 
 void LocalGameServiceClient::reportProgress(const std::string& achievementId, double percent, Completion done) {
@@ -54,7 +58,10 @@ void LocalGameServiceClient::reportProgress(const std::string& achievementId, do
         done(false);
         return;
     }
-    done(!recordProgress(state_, achievementId, percent) || store());
+    if (recordProgress(state_, achievementId, percent))
+        storeSoon(std::move(done));
+    else
+        done(true);
 }
 
 bool LocalGameServiceClient::isUnlocked(const std::string& achievementId) const {
@@ -74,6 +81,21 @@ void LocalGameServiceClient::load() {
     // A missing file is a new player; anything else that does not load is worth a line.
     std::error_code error;
     if (std::filesystem::exists(path, error)) host::debuglog::write("game service file unreadable, starting afresh");
+}
+
+void LocalGameServiceClient::storeSoon(Completion done) {
+    if (!host::Host::exists()) {
+        done(store());
+        return;
+    }
+    awaitingStore_.push_back(std::move(done));
+    if (awaitingStore_.size() > 1) return;
+    host::Host::current().waits().after(lifetime_, 0, [this] { storePending(); }, host::Clock::Real);
+}
+
+void LocalGameServiceClient::storePending() {
+    const bool stored = store();
+    for (const Completion& done : std::exchange(awaitingStore_, {})) done(stored);
 }
 
 bool LocalGameServiceClient::store() {

@@ -26,7 +26,9 @@ struct LocalGameServiceConfig {
 // The sign-in completes asynchronously, as a platform's would: through the current host's waits at their next
 // update (on the real clock, so a paused game still signs in), and never after this client is gone; without a
 // host it completes at once. Reports before the sign-in has succeeded, or to unknown identifiers, fail and
-// change nothing. A damaged file starts afresh; a failed write keeps the change in memory and writes one line
+// change nothing. Reports land in memory at once; the file is written once for all the reports of a frame (a
+// turn's end reports a dozen), at the host's next waits update, and their completions follow that write; a
+// client going away writes what is pending. A damaged file starts afresh; a failed write keeps the change in memory and writes one line
 // to the debug log, once per client.
 class LocalGameServiceClient : public GameServiceClient {
 public:
@@ -35,6 +37,7 @@ public:
     static constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
     explicit LocalGameServiceClient(LocalGameServiceConfig config);
+    ~LocalGameServiceClient() override;
 
     void activate() override {}
     void signIn(Completion done) override;
@@ -58,12 +61,16 @@ private:
     void completeSignIn(const Completion& done);
     void load();
     bool store();
+    // Runs `done` once the change just made in memory is on disk.
+    void storeSoon(Completion done);
+    void storePending();
 
     LocalGameServiceConfig config_;
     LocalServiceState state_;
     bool signInDecided_ = false;
     bool signedIn_ = false;
     bool writeFailureReported_ = false;
+    std::vector<Completion> awaitingStore_;
     int leaderboardScreenRequests_ = 0;
     int achievementScreenRequests_ = 0;
     // A sign-in still waiting in the host's waits is dropped when the client goes.

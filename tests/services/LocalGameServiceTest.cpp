@@ -155,6 +155,7 @@ TEST_F(LocalGameServiceTest, ReportsCompleteWithWhetherTheyWereKept) {
         for (size_t i = 0; i < std::size(cases); ++i) {
             std::optional<bool> result;
             cases[i].report([&](bool success) { result = success; });
+            frames(1);  // a change in memory is written at the next update
             EXPECT_EQ(result, cases[i].kept) << "report " << i;
         }
         EXPECT_EQ(service.leaderboardEntries(), (std::vector<LeaderboardEntry>{{5, kNow}, {4, kNow}}))
@@ -163,6 +164,22 @@ TEST_F(LocalGameServiceTest, ReportsCompleteWithWhetherTheyWereKept) {
                                       : std::vector<std::string>{"game service file not written: " + folder +
                                                                  "/gameService.json"});
     }
+}
+
+// A turn's end reports a dozen things in one frame: they share one write, and each hears of it once it is done.
+TEST_F(LocalGameServiceTest, ReportsOfOneFrameCompleteTogetherAfterTheirWrite) {
+    LocalGameServiceClient service({.dataDir = dataDir.str(), .clock = fixedTime});
+    service.signIn([](bool) {});
+    frames(1);
+    std::vector<bool> completions;
+    service.reportScore(kBoard, 7, [&](bool ok) { completions.push_back(ok); });
+    service.reportProgress(kSkills, 50, [&](bool ok) { completions.push_back(ok); });
+    EXPECT_TRUE(completions.empty()) << "nothing is on disk yet";
+    frames(1);
+    EXPECT_EQ(completions, (std::vector<bool>{true, true}));
+    const LocalGameServiceClient& next = signedIn();  // a new process reads both from the one file
+    EXPECT_EQ(next.leaderboardEntries(), (std::vector<LeaderboardEntry>{{7, kNow}}));
+    EXPECT_EQ(next.achievementProgress().at(kSkills), 50);
 }
 
 // One game reports its score at every turn end; the table keeps each game once, with its latest score.
