@@ -100,11 +100,9 @@ void Chum::OnCollisionEnter2D(const host::Collision2D& collision) {
 
 void Chum::DamageChumBy(int amount) {
     chumLife -= amount;
-    if (ouchObject) {
-        if (ouchShake_) ouchShake_->kill();
-        ResetOuchPosition();
-    }
+    if (ouchObject) ResetOuchPosition();
     if (chumLife <= 0) {
+        if (ouchShake_) ouchShake_->kill();
         SimpleDestroy();
         gameSceneScript->EnemyDestroyed(object());
         return;
@@ -114,9 +112,19 @@ void Chum::DamageChumBy(int amount) {
         ResetOuchPosition();
         playYelp();
     }
+    shakeOuch();
+    adjustChumLabelSize();
+}
+
+// Every bite shakes the marker anew; the running shake starts over rather than being replaced, so that a pack
+// biting costs no allocations.
+void Chum::shakeOuch() {
+    if (ouchShake_ && ouchShake_->isPlaying()) {
+        ouchShake_->restart();
+        return;
+    }
     ouchShake_ = host().tweens().shakePosition(*ouchObject, kOuchShakeSeconds, {0.2f, 0, 0}, 8, 0, false, true);
     ouchShake_->onComplete([this] { RemoveOuch(); });
-    adjustChumLabelSize();
 }
 
 void Chum::SimpleDestroy() {

@@ -49,6 +49,7 @@ private:
     void choosePerson();
     void ResetOuchPosition();
     void RemoveOuch();
+    void shakeOuch();
     void playYelp();
 
     host::Template lifeLabelTemplate;

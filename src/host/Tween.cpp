@@ -35,15 +35,44 @@ private:
     T end_;
 };
 
+struct ShakeShape {
+    float duration;
+    Vec3 strength;
+    int vibrato;
+    float randomness;
+    bool fadeOut;
+};
+
+// Shake directions are drawn in strength-normalised space, where the strength
+// vector points along `axis`; scaling back by the strength keeps each axis
+// within its own strength and makes zero randomness swing along the strength.
+void drawShakeOffsets(Random& random, const ShakeShape& s, std::vector<Vec3>& offsets) {
+    const int count = std::max(2, static_cast<int>(std::lround(static_cast<float>(s.vibrato) * s.duration)));
+    const Vec2 axis = Vec2{s.strength.x != 0 ? 1.0f : 0.0f, s.strength.y != 0 ? 1.0f : 0.0f}.normalized();
+    auto jitter = [&] { return s.randomness > 0 ? random.range(-s.randomness, s.randomness) : 0.0f; };
+    offsets.clear();
+    float angle = jitter();
+    for (int i = 0; i < count - 1; ++i) {
+        if (i > 0) angle += 180 + jitter();
+        const float magnitude = s.fadeOut ? 1 - static_cast<float>(i) / static_cast<float>(count) : 1;
+        const Vec2 direction = rotate(axis, angle) * magnitude;
+        offsets.push_back({direction.x * s.strength.x, direction.y * s.strength.y, 0});
+    }
+    offsets.push_back({});
+}
+
 // Moves through precomputed offsets from the start position, one equal slice of
 // the loop each, easing within every slice. The last offset is zero.
 class ShakeTween final : public Tween {
 public:
-    ShakeTween(GameObject& target, float duration, std::vector<Vec3> offsets, bool snapping)
-        : Tween(target, duration), target_(target), offsets_(std::move(offsets)), snapping_(snapping) {}
+    ShakeTween(GameObject& target, const ShakeShape& shape, bool snapping)
+        : Tween(target, shape.duration), target_(target), shape_(shape), snapping_(snapping) {
+        drawShakeOffsets(Host::current().random(), shape_, offsets_);
+    }
 
 private:
     void startup() override { origin_ = target_->localPosition(); }
+    void rewind() override { drawShakeOffsets(Host::current().random(), shape_, offsets_); }
     void seek(int loop, float time, bool) override {
         const float slices = loopFraction(loop, time) * static_cast<float>(offsets_.size());
         const size_t i = std::min(static_cast<size_t>(slices), offsets_.size() - 1);
@@ -54,30 +83,11 @@ private:
     }
 
     Ref<GameObject> target_;
+    ShakeShape shape_;
     std::vector<Vec3> offsets_;
     bool snapping_;
     Vec3 origin_;
 };
-
-// Shake directions are drawn in strength-normalised space, where the strength
-// vector points along `axis`; scaling back by the strength keeps each axis
-// within its own strength and makes zero randomness swing along the strength.
-std::vector<Vec3> shakeOffsets(Random& random, float duration, Vec3 strength, int vibrato, float randomness,
-                               bool fadeOut) {
-    const int count = std::max(2, static_cast<int>(std::lround(static_cast<float>(vibrato) * duration)));
-    const Vec2 axis = Vec2{strength.x != 0 ? 1.0f : 0.0f, strength.y != 0 ? 1.0f : 0.0f}.normalized();
-    auto jitter = [&] { return randomness > 0 ? random.range(-randomness, randomness) : 0.0f; };
-    std::vector<Vec3> offsets;
-    float angle = jitter();
-    for (int i = 0; i < count - 1; ++i) {
-        if (i > 0) angle += 180 + jitter();
-        const float magnitude = fadeOut ? 1 - static_cast<float>(i) / static_cast<float>(count) : 1;
-        const Vec2 direction = rotate(axis, angle) * magnitude;
-        offsets.push_back({direction.x * strength.x, direction.y * strength.y, 0});
-    }
-    offsets.push_back({});
-    return offsets;
-}
 
 // The transform properties tweens reach on a game object.
 struct Vec3Property {
@@ -155,6 +165,15 @@ bool Tween::isPlaying() const {
         return parent && parent->isPlaying();
     }
     return state_ != State::Done && targetsAlive();
+}
+
+void Tween::restart() {
+    if (nested_ || state_ == State::Done) return;
+    state_ = State::Waiting;
+    waited_ = 0;
+    loop_ = 0;
+    loopTime_ = 0;
+    rewind();
 }
 
 void Tween::kill(bool complete) {
@@ -305,8 +324,8 @@ std::shared_ptr<Tween> TweenManager::fade(const Lifetime& owner, std::function<C
 
 std::shared_ptr<Tween> TweenManager::shakePosition(GameObject& target, float duration, Vec3 strength, int vibrato,
                                                    float randomness, bool snapping, bool fadeOut) {
-    auto offsets = shakeOffsets(Host::current().random(), duration, strength, vibrato, randomness, fadeOut);
-    return adopt(std::make_shared<ShakeTween>(target, duration, std::move(offsets), snapping));
+    return adopt(std::make_shared<ShakeTween>(target, ShakeShape{duration, strength, vibrato, randomness, fadeOut},
+                                              snapping));
 }
 
 std::shared_ptr<Sequence> TweenManager::sequence(const Lifetime& owner) {

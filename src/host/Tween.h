@@ -48,12 +48,18 @@ public:
     // Tweens placed in a sequence obey only the sequence: this does nothing on them.
     void kill(bool complete = false);
     void complete() { kill(true); }
+    // Plays again from the start (delay included), reading its start values anew and keeping its settings and
+    // callbacks: the same as killing it and making it afresh, without the allocations. Does nothing on a
+    // finished tween or one placed in a sequence.
+    void restart();
 
 protected:
     Tween(const Lifetime& owner, float duration);
 
     // Reads the start values; called once, when the tween first runs.
     virtual void startup() {}
+    // Called by restart(), before the tween waits out its delay again.
+    virtual void rewind() {}
     // Shows the tween `time` seconds into loop number `loop` (from 0). `callbacks`
     // is false when jumping to the end, so that a sequence skips its inner callbacks.
     virtual void seek(int loop, float time, bool callbacks) = 0;

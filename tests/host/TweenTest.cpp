@@ -488,4 +488,46 @@ TEST_F(Tweens, ShakeStaysWithinStrengthAndEndsWhereItStarted) {
     }
 }
 
+// Restarting is killing and making afresh, minus the allocations: the same frames, start values and callbacks.
+TEST_F(Tweens, RestartPlaysAgainFromTheCurrentValueWithItsCallbacks) {
+    GameObject& fresh = scene.create("Fresh");
+    int restartedCompletions = 0, freshCompletions = 0;
+    auto restarted = tweens.moveX(box, 4, 0.5f);
+    restarted->setDelay(0.1f).onComplete([&] { ++restartedCompletions; });
+    frames(20);
+    box.setPosition({1, 0, 0});
+    fresh.setPosition({1, 0, 0});
+    restarted->restart();
+    tweens.moveX(fresh, 4, 0.5f)->setDelay(0.1f).onComplete([&] { ++freshCompletions; });
+    for (int frame = 0; frame < 40; ++frame) {
+        frames(1);
+        ASSERT_FLOAT_EQ(box.position().x, fresh.position().x) << "frame " << frame;
+        ASSERT_EQ(restartedCompletions, freshCompletions) << "frame " << frame;
+    }
+    EXPECT_EQ(restartedCompletions, 1);
+    EXPECT_FLOAT_EQ(box.position().x, 4);
+
+    restarted->restart();  // finished: stays finished
+    box.setPosition({0, 0, 0});
+    frames(30);
+    EXPECT_EQ(box.position().x, 0);
+    EXPECT_EQ(restartedCompletions, 1);
+}
+
+TEST_F(Tweens, ARestartedShakeSwingsAgainFromWhereItIsPut) {
+    auto shake = tweens.shakePosition(box, 0.7f, {0.2f, 0, 0}, 8, 0, false, true);
+    frames(10);
+    box.setLocalPosition({5, 5, 0});
+    shake->restart();
+    float reach = 0;
+    for (int frame = 0; frame < 42; ++frame) {
+        frames(1);
+        reach = std::max(reach, std::abs(box.localPosition().x - 5));
+        EXPECT_EQ(box.localPosition().y, 5);
+    }
+    EXPECT_GT(reach, 0.1f) << "the swing starts over at full strength";
+    EXPECT_EQ(box.localPosition().x, 5) << "and ends where it was put";
+    EXPECT_FALSE(shake->isPlaying());
+}
+
 }  // namespace
