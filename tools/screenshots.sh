@@ -51,7 +51,8 @@ for size in 540x960 1440x2560; do
     shot mid-game "$size" mid 1.5 "" --skip-intro
     shot in-flight "$size" late 12 "$DRAG_UP" --skip-intro
     shot splash "$size" early 1.9 "$DRAG_UP" --skip-intro
-    shot achievement "$size" almost-won 8 "$DRAG_UP" --skip-intro
+    shot achievement "$size" fresh 26 "" --skip-intro --autoplay
+    shot win-dialog "$size" almost-won 8 "$DRAG_UP" --skip-intro
     shot final-dialog "$size" last-stand 5 "$DRAG_UP" --skip-intro
     shot menu "$size" mid 2.5 "$MENU_TAP" --skip-intro
     shot special-theme "$size" rings-special 1.5 "" --skip-intro

@@ -49,6 +49,8 @@ std::string parseLine(const std::vector<std::string>& words, ScriptEvent& event)
     double x, y;
     if (!parseFinite(words[2], x) || !parseFinite(words[3], y)) return "X and Y must be numbers of pixels";
     event.position = {static_cast<float>(x), static_cast<float>(y)};
+    // Finite as a double can still overflow the float a position is held in.
+    if (!std::isfinite(event.position.x) || !std::isfinite(event.position.y)) return "X and Y are out of range";
     return {};
 }
 

@@ -77,6 +77,28 @@ const std::map<std::string, std::pair<ValueSetter, const char*>>& valueOptions()
                       "an input script file"}},
         {"--dump", {[](Options& o, const std::string& v) { return !v.empty() && (o.dumpPath = v, true); },
                     "a JSON file to write"}},
+        {"--record", {[](Options& o, const std::string& v) { return !v.empty() && (o.recordPath = v, true); },
+                      "a replay file to write"}},
+        {"--replay", {[](Options& o, const std::string& v) { return !v.empty() && (o.replayPath = v, true); },
+                      "a replay file to play back"}},
+        {"--games", {[](Options& o, const std::string& v) {
+                         int n;
+                         if (!parseNumber(v, n) || n <= 0) return false;
+                         o.games = n;
+                         return true;
+                     },
+                     "a positive whole number"}},
+        {"--monkey", {[](Options& o, const std::string& v) {
+                          uint64_t n;
+                          if (!parseNumber(v, n)) return false;
+                          o.monkeySeed = n;
+                          return true;
+                      },
+                      "a whole number, the seed of the random input"}},
+        {"--events", {[](Options& o, const std::string& v) {
+                          return parseNumber(v, o.monkeyEvents) && o.monkeyEvents > 0;
+                      },
+                      "a positive whole number"}},
     };
     return table;
 }
@@ -85,6 +107,7 @@ const std::map<std::string, bool Options::*>& flagOptions() {
     static const std::map<std::string, bool Options::*> table = {
         {"--help", &Options::showHelp}, {"-h", &Options::showHelp},      {"--version", &Options::showVersion},
         {"--headless", &Options::headless},      {"--skip-intro", &Options::skipIntro},
+        {"--autoplay", &Options::autoplay},
     };
     return table;
 }
@@ -129,7 +152,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
 std::string usage() {
     return "Usage: sharkpack [options]\n"
            "\n"
-           "  --help                 show this help and exit\n"
+           "  -h, --help             show this help and exit\n"
            "  --version              show the version and exit\n"
            "  --window WxH           window size in pixels (default 540x960, portrait)\n"
            "  --headless             no window and no audio device; simulated time, never sleeps\n"
@@ -147,6 +170,22 @@ std::string usage() {
            "                         down|move|up X Y, back, focus-lost, focus-gained, pause,\n"
            "                         resume, quit, kill; '#' starts a comment\n"
            "  --dump FILE.json       write a JSON snapshot of the scene on exit\n"
+           "  --record FILE          write a replay: the start (seed, screen, language, save file)\n"
+           "                         and every input and frame, whatever gives them\n"
+           "  --replay FILE          play a replay back (headless or in a window; input is ignored)\n"
+           "                         to the state the recorded run ended in\n"
+           "  --autoplay             a built-in player plays game after game, one line per game\n"
+           "  --games N              with --autoplay: stop after N games\n"
+           "  --monkey SEED          random taps, drags, keys, pauses and resizes, seeded\n"
+           "  --events N             with --monkey: how many input events (default 20000)\n"
+           "\n"
+           "In a window: drag with the mouse or a finger to aim, release to shoot; Left/Right or A/D\n"
+           "turn the aim (hold Shift to turn it slowly), Space or Enter shoots, Escape is back, F11 or\n"
+           "Alt+Enter toggles fullscreen. A game controller: left stick aims, A shoots, B is back,\n"
+           "Start opens the menu.\n"
+           "\n"
+           "Exit status: 0 when the run ended normally, 1 when it failed (no window, a file that\n"
+           "could not be written), 2 for a bad command line, script or replay file.\n"
            "\n"
            "Environment: SHARKPACK_DATA_DIR, SHARKPACK_ASSETS (asset folder), SHARKPACK_FONT (font file).\n";
 }

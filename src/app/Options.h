@@ -23,8 +23,14 @@ struct Options {
     std::string screenshotPath;
     std::string scriptPath;
     std::string dumpPath;
+    std::string recordPath;  // write a replay of this run
+    std::string replayPath;  // play a recorded run back instead of taking input
     bool showHelp = false;
     bool showVersion = false;
+    bool autoplay = false;             // the built-in player plays game after game
+    std::optional<int> games;          // autoplay stops after this many games
+    std::optional<uint64_t> monkeySeed;  // random input, seeded, instead of a player
+    long long monkeyEvents = 20000;    // how many random input events the monkey makes
 };
 
 // Parse outcome: the options, or a message naming the offending argument.

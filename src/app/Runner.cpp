@@ -3,11 +3,20 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 
+#include "app/Autoplay.h"
+#include "app/Monkey.h"
+#include "app/Replay.h"
 #include "app/SceneDump.h"
 #include "app/Singletons.h"
+#include "game/GameInvariants.h"
 #include "host/Audio.h"
 #include "host/Host.h"
 #include "host/Renderer.h"
@@ -17,6 +26,7 @@
 #include "host/sdl/SdlPlatform.h"
 #include "host/sdl/SdlWindowBackend.h"
 #include "scenes/SceneCatalog.h"
+#include "sharks/AimControls.h"
 
 namespace app {
 
@@ -92,6 +102,13 @@ private:
     size_t next_ = 0;
 };
 
+// The built-in player or the monkey, when one was asked for.
+std::unique_ptr<Driver> makeDriver(const Options& o, uint64_t seed) {
+    if (o.monkeySeed) return std::make_unique<Monkey>(std::cout, *o.monkeySeed, o.monkeyEvents);
+    if (o.autoplay) return std::make_unique<Autoplay>(std::cout, AutoplayLimits{o.games}, seed);
+    return nullptr;
+}
+
 bool limitReached(const Options& o, const host::Host& h, long long frames) {
     if (o.frames && frames >= *o.frames) return true;
     return o.seconds && h.time().unscaledTime >= *o.seconds - 1e-9;
@@ -120,34 +137,117 @@ bool writeDump(const host::Host& h, const std::string& path) {
     return static_cast<bool>(out.flush());
 }
 
+constexpr int kBadReplay = 2;
+
+// A fresh folder for a replay's data files, removed afterwards: a replay never touches the player's own save.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "sharkpack-replay-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for the replay's save file");
+        path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code error;
+        std::filesystem::remove_all(path_, error);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// A replay starts where its recording did and takes no other input.
+void startLike(const ReplayStart& start, Options& o, std::optional<ScratchFolder>& scratch) {
+    o.windowWidth = start.screen.width;
+    o.windowHeight = start.screen.height;
+    o.dpi.reset();
+    o.language = start.language;
+    o.skipIntro = start.skipIntro;
+    o.autoplay = false;
+    o.monkeySeed.reset();
+    if (o.dataDir.empty()) o.dataDir = scratch.emplace().path();
+    if (!writeDataFiles(o.dataDir, start.dataFiles))
+        throw std::runtime_error("cannot write the replay's save file into " + o.dataDir);
+}
+
+std::unique_ptr<ReplayRecorder> makeRecorder(const Options& o, const host::Host& h, const host::Platform& platform,
+                                             uint64_t seed, DataFiles files) {
+    if (o.recordPath.empty()) return nullptr;
+    ReplayStart start;
+    start.seed = seed;
+    start.screen = h.screen();
+    start.language = o.language.empty() ? platform.systemLanguage() : o.language;
+    start.skipIntro = o.skipIntro;
+    start.dataFiles = std::move(files);
+    return std::make_unique<ReplayRecorder>(o.recordPath, start, h);
+}
+
 }  // namespace
 
-int run(const Options& options, const std::vector<ScriptEvent>& script) {
+int run(const Options& given, const std::vector<ScriptEvent>& script) {
+    Options options = given;
+    std::optional<Replay> replay;
+    std::optional<ScratchFolder> scratch;
+    if (!options.replayPath.empty()) {
+        ReplayLoad load = loadReplay(options.replayPath);
+        if (!load.error.empty()) {
+            std::fprintf(stderr, "sharkpack: %s\n", load.error.c_str());
+            return kBadReplay;
+        }
+        replay = std::move(load.replay);
+        startLike(replay->start, options, scratch);
+    }
     host::SdlPlatform platform(options.dataDir, options.language);
+    DataFiles startingFiles = options.recordPath.empty() ? DataFiles{} : readDataFiles(platform.dataDir());
     host::installFontMetrics();
     auto backend = makeBackend(options);
     auto audio = makeAudio(options);
-    host::ScreenInfo screen = backend->screen();
+    host::ScreenInfo screen = replay ? replay->start.screen : backend->screen();
     if (options.dpi) screen.dpi = *options.dpi;
-    host::Host h(platform, *audio, screen, chooseSeed(options));
+    const uint64_t seed = replay ? replay->start.seed : chooseSeed(options);
+    host::Host h(platform, *audio, screen, seed);
+    const std::unique_ptr<ReplayRecorder> recorder = makeRecorder(options, h, platform, seed, std::move(startingFiles));
+    h.input().setListener(recorder.get());
     h.setRenderer(backend->renderer());
+    auto* window = dynamic_cast<host::SdlWindowBackend*>(backend.get());
+    if (replay && window) window->watchOnly();
     scenes::registerScenes(h, options.skipIntro);
     h.loadScene(scenes::firstScene());
 
-    ScriptPlayer player(script);
+    static const std::vector<ScriptEvent> kNoScript;  // an lvalue: the player keeps a reference to its events
+    ScriptPlayer player(replay ? kNoScript : script);
+    std::optional<ReplayPlayer> playback;
+    if (replay) playback.emplace(*replay);
+    sharkpack::AimControls controls;
+    const std::unique_ptr<Driver> driver = makeDriver(options, seed);
+    [[maybe_unused]] sharkpack::GameInvariants invariants;
     catchStopSignals();
     long long frames = 0;
     while (!h.quitRequested() && !limitReached(options, h, frames)) {
-        const float delta = backend->nextFrameDelta();
-        player.deliverDue(h);
+        float delta = backend->nextFrameDelta();
+        if (playback) {
+            if (!playback->deliverNextFrame(h, delta) || (window && window->closeRequested())) break;
+        } else {
+            player.deliverDue(h);
+            controls.beforeFrame(h);
+        }
+        if (driver) driver->beforeFrame(h);
         backend->pumpEvents(h);
         stopIfSignalled(h);
         if (h.quitRequested()) break;
         keepDpiOverride(options, h);
+        if (recorder) recorder->frame(delta);
         h.frame(delta);
+#ifndef NDEBUG
+        invariants.check(h);
+#endif
         h.render();
         ++frames;
     }
+    if (driver) driver->report(h);
 
     int code = 0;
     if (!options.screenshotPath.empty() && !writeScreenshot(h, *backend, options.screenshotPath)) {
@@ -158,6 +258,7 @@ int run(const Options& options, const std::vector<ScriptEvent>& script) {
         std::fprintf(stderr, "sharkpack: could not write the scene dump %s\n", options.dumpPath.c_str());
         code = 1;
     }
+    h.input().setListener(nullptr);
     // In dependency order and while the host still lives, not in the arbitrary order of static destruction.
     resetSingletons();
     return code;

@@ -41,9 +41,7 @@ void GameSceneScript::Start() {
 
     host::Camera* camera = host().mainCamera();
     camera->backgroundColor = themes.GetBackgroundColor();
-    const host::ScreenInfo& screen = host().screen();
-    // The 9-unit board spans the screen width with half a unit of margin on each side.
-    camera->orthographicSize = static_cast<float>(screen.height) / static_cast<float>(screen.width) * mapSize * 0.5f + 1;
+    fitCameraToScreen();
     if (isSquatDevice()) {
         host::Vec3 p = camera->object().position();
         camera->object().setPosition({p.x, kSquatCameraY, p.z});
@@ -120,7 +118,18 @@ void GameSceneScript::startNewGame() {
     AdvanceRound();
 }
 
+// The 9-unit board spans the screen width with half a unit of margin on each side. The squat-screen layout is
+// chosen once, at start; a window reshaped later keeps it and only refits, so the board stays in view.
+void GameSceneScript::fitCameraToScreen() {
+    const host::ScreenInfo& screen = host().screen();
+    fittedWidth_ = screen.width;
+    fittedHeight_ = screen.height;
+    host().mainCamera()->orthographicSize =
+        static_cast<float>(screen.height) / static_cast<float>(screen.width) * mapSize * 0.5f + 1;
+}
+
 void GameSceneScript::Update() {
+    if (host().screen().width != fittedWidth_ || host().screen().height != fittedHeight_) fitCameraToScreen();
     HandleTouch();
     if (!inGamePaused && !DialogScript::IsShowing(dialog.get()) && host().input().backPressed()) host().quit();
     refreshHudLabels();
@@ -158,6 +167,8 @@ void GameSceneScript::setPaused(bool paused) {
 }
 
 void GameSceneScript::GoToMenu() {
+    // Two fingers on the menu button in one frame press it twice; a second menu would keep the frozen clock.
+    if (inGamePaused) return;
     host::Time& time = host().time();
     timeScaleToResume = time.timeScale;
     time.timeScale = 0;

@@ -212,6 +212,7 @@ public:
     host::Ref<host::SpriteRenderer> caveOuter;
 
 private:
+    void fitCameraToScreen();
     void lookUpSceneObjects();
     void startWaveSway();
     void raiseHudRowsOnSquatScreens();
@@ -239,6 +240,8 @@ private:
     void showHintDialog();
 
     host::AudioSource* audioSource_ = nullptr;
+    // The screen the camera was last fitted to; a desktop window may change it at any time.
+    int fittedWidth_ = 0, fittedHeight_ = 0;
 };
 
 }  // namespace sharkpack

@@ -57,7 +57,14 @@ void GameSceneScript::AdvanceRound() {
     RemoveInstructLabel();
     preLaunchBoardData.reset();
     preLaunchAlreadySaved = false;
-    host().time().timeScale = 1;
+    // A turn can end in the very frame the menu opens; the clock then stays frozen under the menu and
+    // resumes at normal speed.
+    (inGamePaused ? timeScaleToResume : host().time().timeScale) = 1;
+    // The speed-up and its lightning icons belong to the turn that just ended.
+    launchStartTime = 0;
+    for (const auto& icon : lightnings)
+        if (icon) icon->destroy();
+    lightnings.clear();
     const host::Vec3 maskScale = lightningMask->localScale();
     lightningMask->setLocalScale({0, maskScale.y, maskScale.z});
 

@@ -37,7 +37,12 @@ Host& Host::current() {
 
 bool Host::exists() { return g_current != nullptr; }
 
+void Host::notify(InputEvent::Kind kind, int id, Vec2 position, float value) const {
+    if (InputListener* listener = input_.listener()) listener->onInput({kind, id, position, value});
+}
+
 void Host::setScreen(ScreenInfo screen) {
+    notify(InputEvent::Kind::Screen, screen.width, {static_cast<float>(screen.height), screen.dpi});
     const bool changed = screen.width != screen_.width || screen.height != screen_.height;
     screen_ = screen;
     if (changed && scene_) layoutCanvases(*scene_);
@@ -112,16 +117,19 @@ void Host::render() {
 }
 
 void Host::setFocus(bool hasFocus) {
+    notify(InputEvent::Kind::Focus, 0, {}, hasFocus ? 1.0f : 0.0f);
     if (scene_) scene_->broadcastFocus(hasFocus);
 }
 
 void Host::quit() {
     if (quitRequested_) return;
-    setFocus(false);
+    notify(InputEvent::Kind::Quit);
+    if (scene_) scene_->broadcastFocus(false);
     quitRequested_ = true;
 }
 
 void Host::setPaused(bool paused) {
+    notify(InputEvent::Kind::Pause, 0, {}, paused ? 1.0f : 0.0f);
     if (scene_) scene_->broadcastPause(paused);
 }
 

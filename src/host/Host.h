@@ -70,10 +70,14 @@ public:
     // losing focus, so that the game saves what it holds in memory.
     void quit();
     bool quitRequested() const { return quitRequested_; }
+    // True while frame() runs: calls made then come from the game itself, not from outside it.
+    bool inFrame() const { return inFrame_; }
 
 private:
     void applyPendingLoad();
     void fixedSteps();
+    // Tells the input's listener about an application event.
+    void notify(InputEvent::Kind kind, int id = 0, Vec2 position = {}, float value = 0) const;
 
     Platform* platform_;
     AudioDevice* audio_;

@@ -1,12 +1,41 @@
 #include "host/Input.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace host {
 
 namespace {
 bool finished(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Canceled; }
 }  // namespace
+
+void Input::push(Raw::Kind kind, int fingerId, Vec2 pixels) {
+    static constexpr InputEvent::Kind kinds[] = {InputEvent::Kind::PointerDown, InputEvent::Kind::PointerMove,
+                                                 InputEvent::Kind::PointerUp, InputEvent::Kind::PointerCancel};
+    notify({kinds[kind], fingerId, pixels, 0});
+    queue_.push_back({kind, fingerId, pixels});
+}
+
+void Input::pressBack() {
+    notify({InputEvent::Kind::Back, 0, {}, 0});
+    backQueued_ = true;
+}
+
+void Input::keyDown(Key key) {
+    notify({InputEvent::Kind::KeyDown, static_cast<int>(key), {}, 0});
+    if (!keysDown_[index(key)]) pressQueued_[index(key)] = true;
+    keysDown_[index(key)] = true;
+}
+
+void Input::keyUp(Key key) {
+    notify({InputEvent::Kind::KeyUp, static_cast<int>(key), {}, 0});
+    keysDown_[index(key)] = false;
+}
+
+void Input::moveAxis(Axis axis, float value) {
+    notify({InputEvent::Kind::AxisMoved, static_cast<int>(axis), {}, value});
+    axesNow_[static_cast<size_t>(axis)] = std::clamp(value, -1.0f, 1.0f);
+}
 
 Touch* Input::findLive(int fingerId) {
     for (auto& t : touches_)
@@ -60,6 +89,9 @@ void Input::beginFrame() {
     }
     backPressed_ = backQueued_;
     backQueued_ = false;
+    held_ = keysDown_;
+    pressed_ = std::exchange(pressQueued_, {});
+    axes_ = axesNow_;
 }
 
 }  // namespace host

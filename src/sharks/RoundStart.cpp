@@ -17,6 +17,9 @@ void GameSceneScript::ResetSharksAndBeginRound() {
     transitioningRound = true;
     host().waits().start(object()).wait(roundTransitionTime).then([this] {
         PlayMusic();
+        // The moves end in this very frame, but only after the waits: end them now, so that the board
+        // kept below has every piece on its square, not one frame short of it.
+        CompleteBoardPieceMovementsIfNeeded();
         transitioningRound = false;
         if (roundOver) {
             showFinalDialog();

@@ -49,6 +49,20 @@ TEST_F(GameSceneTest, ANewGameStartsItsFirstTurnOnTheRegularSea) {
     EXPECT_FALSE(SavedData::getInstance().hasSavedGame());
 }
 
+// A desktop window may be reshaped mid-game: the board's full width stays in view at every shape.
+TEST_F(GameSceneTest, TheCameraRefitsWhenTheScreenChangesShape) {
+    startGame();
+    const host::ScreenInfo shapes[] = {{720, 960, 160}, {540, 1400, 160}, {1080, 1920, 320}};
+    for (const host::ScreenInfo& shape : shapes) {
+        host->setScreen(shape);
+        frames(1);
+        const float visibleWidth = 2 * host->mainCamera()->orthographicSize * static_cast<float>(shape.width) /
+                                   static_cast<float>(shape.height);
+        EXPECT_NEAR(visibleWidth, 9 + 2 * static_cast<float>(shape.width) / static_cast<float>(shape.height), 1e-3f)
+            << shape.width << "x" << shape.height;
+    }
+}
+
 TEST_F(GameSceneTest, LabelsFollowTheDeviceLanguage) {
     platform.language = "fr-FR";
     startGame();

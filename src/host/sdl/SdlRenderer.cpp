@@ -361,17 +361,24 @@ struct SdlRenderer::Impl {
         SDL_SetRenderTarget(sdl, nullptr);
         drawn = true;
 
-        if (presentToWindow) {
-            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-            SDL_RenderClear(sdl);
-            SDL_RenderCopy(sdl, frame, nullptr, nullptr);
-            SDL_RenderPresent(sdl);
-        }
+        if (presentToWindow) present(background);
         if (now % kSweepInterval == 0) {
             images.evict(now);
             discs.evict(now);
             texts.evict(now);
         }
+    }
+
+    // The frame, aspect kept, between bars of the scene's background colour.
+    void present(SDL_Color background) {
+        int outWidth = 0, outHeight = 0;
+        SDL_GetRendererOutputSize(sdl, &outWidth, &outHeight);
+        const PixelRect area = fitCentred(width, height, outWidth, outHeight);
+        const SDL_Rect target{area.x, area.y, area.width, area.height};
+        SDL_SetRenderDrawColor(sdl, background.r, background.g, background.b, 255);
+        SDL_RenderClear(sdl);
+        SDL_RenderCopy(sdl, frame, nullptr, &target);
+        SDL_RenderPresent(sdl);
     }
 
     const ScreenMapping* mappingFor(bool onScreenCanvas) const {
@@ -564,6 +571,21 @@ struct SdlRenderer::Impl {
         return {channel(16), channel(8), channel(0), channel(24)};
     }
 };
+
+PixelRect fitCentred(int frameWidth, int frameHeight, int drawableWidth, int drawableHeight) {
+    if (frameWidth <= 0 || frameHeight <= 0) return {0, 0, drawableWidth, drawableHeight};
+    const double scale = std::min(static_cast<double>(drawableWidth) / frameWidth,
+                                  static_cast<double>(drawableHeight) / frameHeight);
+    const int width = static_cast<int>(std::lround(frameWidth * scale));
+    const int height = static_cast<int>(std::lround(frameHeight * scale));
+    return {(drawableWidth - width) / 2, (drawableHeight - height) / 2, width, height};
+}
+
+PixelRect gameAreaIn(int drawableWidth, int drawableHeight) {
+    const int widest = static_cast<int>(std::lround(drawableHeight * kWidestGameAspect));
+    return fitCentred(std::clamp(widest, 1, std::max(drawableWidth, 1)), std::max(drawableHeight, 1), drawableWidth,
+                      drawableHeight);
+}
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool presentToWindow) {
     installFontMetrics();

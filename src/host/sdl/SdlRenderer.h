@@ -10,9 +10,24 @@ struct SDL_Renderer;
 
 namespace host {
 
+// A rectangle of drawable pixels, origin top-left.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// The widest the game's area may be, width over height: the board and its HUD fit a 3:4 tablet in portrait;
+// wider windows get bars of the sea colour at the sides.
+inline constexpr float kWidestGameAspect = 3.0f / 4.0f;
+
+// A frame scaled to fit the drawable with its aspect kept, centred.
+PixelRect fitCentred(int frameWidth, int frameHeight, int drawableWidth, int drawableHeight);
+// The area the game draws in: the whole drawable up to kWidestGameAspect, centred between bars beyond it.
+PixelRect gameAreaIn(int drawableWidth, int drawableHeight);
+
 // Draws scenes with an SDL renderer (see host/Render.h for the order). Each frame is drawn into a texture
 // of the host's screen size, so that the last frame can be read back at any time for a screenshot; in a
-// window that texture is then copied to the window and presented (with vsync when the renderer has it).
+// window that texture is then copied into the game area (fitCentred), between bars of the camera's background
+// colour, and presented (with vsync when the renderer has it).
 // Images, shapes and text lines are rasterized at the size they appear and cached, so a steady frame reads
 // no files and makes no new textures; what goes unused for a few seconds is released.
 class SdlRenderer : public Renderer {

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "host/Host.h"
-#include "host/sdl/SdlRenderer.h"
 
 namespace host {
 
@@ -17,7 +17,13 @@ namespace {
 
 constexpr float kDefaultDpi = 160;
 constexpr float kMaxFrameDelta = 0.25f;
-constexpr float kFrameWithoutVsync = 1.0f / 60;
+constexpr double kFramePeriod = 1.0 / 60;
+// Vsync that hands back frames this quickly, this many times in a row, is not there; the backend paces itself.
+constexpr double kInstantFrame = 0.002;
+constexpr int kInstantFramesToGiveUp = 30;
+constexpr float kAxisRange = 32767;
+
+enum PointerKind { kDown, kMove, kUp };
 
 std::runtime_error windowError(const std::string& why = SDL_GetError()) {
     return std::runtime_error("cannot open a window: " + why + "; no display? run with --headless");
@@ -31,6 +37,37 @@ bool fellBackToInvisibleDriver() {
     return std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy";
 }
 
+std::optional<Key> keyFor(SDL_Keycode code) {
+    switch (code) {
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_a: return Key::A;
+    case SDLK_d: return Key::D;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return Key::Shift;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<Key> keyFor(SDL_GameControllerButton button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return Key::PadA;
+    case SDL_CONTROLLER_BUTTON_START: return Key::PadStart;
+    default: return std::nullopt;
+    }
+}
+
+bool isFullscreenToggle(const SDL_Keysym& key) {
+    return key.sym == SDLK_F11 || ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT));
+}
+
+double secondsBetween(std::uint64_t from, std::uint64_t to) {
+    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 }  // namespace
 
 SdlWindowBackend::SdlWindowBackend(ScreenInfo requested) {
@@ -39,11 +76,15 @@ SdlWindowBackend::SdlWindowBackend(ScreenInfo requested) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw windowError("only SDL's invisible video drivers are available");
     }
+    // Controllers are a bonus: the game plays without them.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        debuglog::write(std::string("no game controllers: ") + SDL_GetError());
     window_ = SDL_CreateWindow("Sharkpack", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, requested.width,
                                requested.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_)
         sdl_ = SDL_CreateRenderer(window_, -1,
                                   SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (window_ && !sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
     if (window_ && !sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl_) {
         const std::runtime_error error = windowError();
@@ -65,14 +106,23 @@ SdlWindowBackend::~SdlWindowBackend() { close(); }
 
 void SdlWindowBackend::close() {
     renderer_.reset();  // its textures belong to the SDL renderer
+    for (const auto& [id, controller] : controllers_) SDL_GameControllerClose(controller);
+    controllers_.clear();
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (window_) SDL_DestroyWindow(window_);
     sdl_ = nullptr;
     window_ = nullptr;
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Renderer* SdlWindowBackend::renderer() { return renderer_.get(); }
+
+void SdlWindowBackend::toggleFullscreen() {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        debuglog::write(std::string("cannot toggle fullscreen: ") + SDL_GetError());
+}
 
 Vec2 SdlWindowBackend::drawableSize() const {
     int w = 0, h = 0;
@@ -82,17 +132,34 @@ Vec2 SdlWindowBackend::drawableSize() const {
 
 ScreenInfo SdlWindowBackend::screen() const {
     const Vec2 size = drawableSize();
+    const PixelRect a = gameAreaIn(static_cast<int>(size.x), static_cast<int>(size.y));
     float dpi = 0;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) != 0 || dpi <= 0)
         dpi = kDefaultDpi;
-    return {static_cast<int>(size.x), static_cast<int>(size.y), dpi};
+    return {a.width, a.height, dpi};
 }
 
-Vec2 SdlWindowBackend::toPixels(float x, float y) const {
+// Where the host's frame is shown (see SdlRenderer's present), scaled to the frame's pixels; in play that is
+// the game area itself, and it stays right when the host's screen was set otherwise (a monkey's resize).
+Vec2 SdlWindowBackend::fromDrawable(Vec2 drawable, const ScreenInfo& game) const {
+    const Vec2 size = drawableSize();
+    const PixelRect shown = fitCentred(game.width, game.height, static_cast<int>(size.x), static_cast<int>(size.y));
+    const float scale = static_cast<float>(game.width) / static_cast<float>(std::max(shown.width, 1));
+    return {(drawable.x - static_cast<float>(shown.x)) * scale,
+            static_cast<float>(game.height) - (drawable.y - static_cast<float>(shown.y)) * scale};
+}
+
+Vec2 SdlWindowBackend::toPixels(float x, float y, const ScreenInfo& game) const {
     int w = 1, h = 1;
     SDL_GetWindowSize(window_, &w, &h);
     const Vec2 size = drawableSize();
-    return {x * size.x / static_cast<float>(std::max(w, 1)), size.y - y * size.y / static_cast<float>(std::max(h, 1))};
+    const Vec2 scale{size.x / static_cast<float>(std::max(w, 1)), size.y / static_cast<float>(std::max(h, 1))};
+    return fromDrawable({x * scale.x, y * scale.y}, game);
+}
+
+bool SdlWindowBackend::inside(Vec2 pixels, const ScreenInfo& game) {
+    return pixels.x >= 0 && pixels.y >= 0 && pixels.x <= static_cast<float>(game.width) &&
+           pixels.y <= static_cast<float>(game.height);
 }
 
 int SdlWindowBackend::fingerFor(std::int64_t sdlFinger) {
@@ -110,54 +177,132 @@ void SdlWindowBackend::cancelTouches(Host& host) {
     fingers_.clear();
 }
 
+// Keys let go while the window had no focus never send their release.
+void SdlWindowBackend::releaseKeys(Host& host) {
+    for (Key key : heldKeys_) host.input().keyUp(key);
+    heldKeys_.clear();
+}
+
 void SdlWindowBackend::pumpEvents(Host& host) {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) handle(event, host);
+    while (SDL_PollEvent(&event)) watchOnly_ ? watch(event) : handle(event, host);
+}
+
+// All that a watched replay takes from the window.
+void SdlWindowBackend::watch(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) closeRequested_ = true;
+    if (event.type == SDL_KEYDOWN && !event.key.repeat && isFullscreenToggle(event.key.keysym)) toggleFullscreen();
+}
+
+void SdlWindowBackend::pointer(int kind, int finger, Vec2 at, Host& host) {
+    Input& input = host.input();
+    if (kind == kDown) input.pointerDown(finger, at);
+    if (kind == kMove) input.pointerMove(finger, at);
+    if (kind == kUp) input.pointerUp(finger, at);
 }
 
 void SdlWindowBackend::handle(const SDL_Event& event, Host& host) {
-    Input& input = host.input();
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEBUTTONUP: {
         // Touches also arrive as synthetic mouse events; the finger events below already carry them.
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-        mouseHeld_ = event.type == SDL_MOUSEBUTTONDOWN;
-        if (mouseHeld_)
-            input.pointerDown(0, toPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
-        else
-            input.pointerUp(0, toPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+        const Vec2 at = toPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y), host.screen());
+        const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+        if (down == mouseHeld_ || (down && !inside(at, host.screen()))) break;
+        mouseHeld_ = down;
+        pointer(down ? kDown : kUp, 0, at, host);
         break;
+    }
     case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseHeld_) break;
-        input.pointerMove(0, toPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+        pointer(kMove, 0,
+                toPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), host.screen()), host);
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         const Vec2 size = drawableSize();
-        const Vec2 at{event.tfinger.x * size.x, (1 - event.tfinger.y) * size.y};
+        const Vec2 at = fromDrawable({event.tfinger.x * size.x, event.tfinger.y * size.y}, host.screen());
+        const bool known = fingers_.count(event.tfinger.fingerId) > 0;
+        if (event.type == SDL_FINGERDOWN ? known || !inside(at, host.screen()) : !known) break;
         const int id = fingerFor(event.tfinger.fingerId);
-        if (event.type == SDL_FINGERDOWN) input.pointerDown(id, at);
-        if (event.type == SDL_FINGERMOTION) input.pointerMove(id, at);
-        if (event.type == SDL_FINGERUP) {
-            input.pointerUp(id, at);
-            fingers_.erase(event.tfinger.fingerId);
-        }
+        pointer(event.type == SDL_FINGERDOWN ? kDown : event.type == SDL_FINGERMOTION ? kMove : kUp, id, at, host);
+        if (event.type == SDL_FINGERUP) fingers_.erase(event.tfinger.fingerId);
         break;
     }
     case SDL_KEYDOWN:
-        if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
-            input.pressBack();
+    case SDL_KEYUP: handleKey(event, host); break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION: handleController(event, host); break;
+    case SDL_WINDOWEVENT: handleWindowEvent(event, host); break;
+    case SDL_QUIT: host.quit(); break;
+    default: break;
+    }
+}
+
+void SdlWindowBackend::handleKey(const SDL_Event& event, Host& host) {
+    const SDL_Keysym& sym = event.key.keysym;
+    const bool down = event.type == SDL_KEYDOWN;
+    if (down && event.key.repeat) return;
+    if (isFullscreenToggle(sym)) {
+        if (down) toggleFullscreen();
+        return;
+    }
+    if (sym.sym == SDLK_ESCAPE || sym.sym == SDLK_AC_BACK) {
+        if (down) host.input().pressBack();
+        return;
+    }
+    if (const std::optional<Key> key = keyFor(sym.sym)) setKey(*key, down, host);
+}
+
+void SdlWindowBackend::setKey(Key key, bool down, Host& host) {
+    if (down == (heldKeys_.count(key) > 0)) return;
+    if (down) {
+        heldKeys_.insert(key);
+        host.input().keyDown(key);
+    } else {
+        heldKeys_.erase(key);
+        host.input().keyUp(key);
+    }
+}
+
+void SdlWindowBackend::handleController(const SDL_Event& event, Host& host) {
+    Input& input = host.input();
+    switch (event.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* c = SDL_GameControllerOpen(event.cdevice.which))
+            controllers_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c))] = c;
         break;
-    case SDL_WINDOWEVENT:
-        handleWindowEvent(event, host);
+    case SDL_CONTROLLERDEVICEREMOVED:
+        if (auto it = controllers_.find(event.cdevice.which); it != controllers_.end()) {
+            SDL_GameControllerClose(it->second);
+            controllers_.erase(it);
+            input.moveAxis(Axis::LeftX, 0);
+            input.moveAxis(Axis::LeftY, 0);
+        }
         break;
-    case SDL_QUIT:
-        host.quit();
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+        const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
+        const auto button = static_cast<SDL_GameControllerButton>(event.cbutton.button);
+        if (button == SDL_CONTROLLER_BUTTON_B) {
+            if (down) input.pressBack();
+            break;
+        }
+        if (const std::optional<Key> key = keyFor(button)) setKey(*key, down, host);
         break;
-    default:
+    }
+    case SDL_CONTROLLERAXISMOTION: {
+        const float value = std::clamp(static_cast<float>(event.caxis.value) / kAxisRange, -1.0f, 1.0f);
+        if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) input.moveAxis(Axis::LeftX, value);
+        if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) input.moveAxis(Axis::LeftY, -value);  // SDL's y points down
         break;
+    }
+    default: break;
     }
 }
 
@@ -165,11 +310,10 @@ void SdlWindowBackend::handleWindowEvent(const SDL_Event& event, Host& host) {
     switch (event.window.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
         cancelTouches(host);
+        releaseKeys(host);
         host.setFocus(false);
         break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-        host.setFocus(true);
-        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: host.setFocus(true); break;
     case SDL_WINDOWEVENT_MINIMIZED:
         minimized_ = true;
         host.setPaused(true);
@@ -179,25 +323,33 @@ void SdlWindowBackend::handleWindowEvent(const SDL_Event& event, Host& host) {
         minimized_ = false;
         host.setPaused(false);
         break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-        host.setScreen(screen());
-        break;
-    default:
-        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: host.setScreen(screen()); break;
+    default: break;
     }
 }
 
 float SdlWindowBackend::nextFrameDelta() {
-    const auto seconds = [&](std::uint64_t now) {
-        return static_cast<float>(static_cast<double>(now - lastCounter_) /
-                                  static_cast<double>(SDL_GetPerformanceFrequency()));
-    };
     std::uint64_t now = SDL_GetPerformanceCounter();
-    if (!vsync_ && seconds(now) < kFrameWithoutVsync) {
-        SDL_Delay(static_cast<Uint32>((kFrameWithoutVsync - seconds(now)) * 1000));
-        now = SDL_GetPerformanceCounter();
+    if (vsync_) {
+        instantFrames_ = secondsBetween(lastCounter_, now) < kInstantFrame ? instantFrames_ + 1 : 0;
+        if (instantFrames_ >= kInstantFramesToGiveUp) {
+            debuglog::write("vsync does not wait; pacing frames to 60 Hz");
+            vsync_ = false;
+        }
     }
-    const float delta = std::clamp(seconds(now), 0.0f, kMaxFrameDelta);
+    if (!vsync_) {
+        const auto period =
+            static_cast<std::uint64_t>(kFramePeriod * static_cast<double>(SDL_GetPerformanceFrequency()));
+        if (nextTick_ == 0) nextTick_ = lastCounter_ + period;
+        if (now < nextTick_) {
+            SDL_Delay(static_cast<Uint32>(secondsBetween(now, nextTick_) * 1000));
+            now = SDL_GetPerformanceCounter();
+        }
+        // Ticks keep their own beat, so oversleeping one frame shortens the next wait; after a long stall the
+        // beat starts again from now instead of rushing frames to catch up.
+        nextTick_ = now > nextTick_ + period ? now + period : nextTick_ + period;
+    }
+    const float delta = std::clamp(static_cast<float>(secondsBetween(lastCounter_, now)), 0.0f, kMaxFrameDelta);
     lastCounter_ = now;
     return delta;
 }

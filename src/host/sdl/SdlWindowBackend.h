@@ -3,21 +3,26 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "host/Backend.h"
+#include "host/Input.h"
 #include "host/Math.h"
+#include "host/sdl/SdlRenderer.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 union SDL_Event;
+struct _SDL_GameController;
 
 namespace host {
 
-class SdlRenderer;
-
-// A resizable, HiDPI-aware window titled "Sharkpack" with a vsynced renderer (software when no
-// accelerated one can be had). Mouse and touch become host touches in drawable pixels, origin bottom-left:
-// the left button is finger 0, touch fingers are 1 and up.
+// A resizable, HiDPI-aware window titled "Sharkpack" with a vsynced renderer (software when no accelerated
+// one can be had). The game draws in the window's game area (gameAreaIn: the portrait board stays whole in
+// any window shape) and the host's screen is that area. Mouse and touch become host touches in the pixels of
+// the host's screen where its frame is shown, origin bottom-left: the left button is finger 0, touch fingers
+// are 1 and up; presses in the bars beside it are ignored. Keys and game controllers feed the host's key and
+// axis state; Escape and a controller's B are the back key; F11 and Alt+Enter toggle desktop fullscreen.
 class SdlWindowBackend : public Backend {
 public:
     // `requested` is the window size in points. Throws std::runtime_error when no window can be opened.
@@ -26,33 +31,55 @@ public:
     SdlWindowBackend(const SdlWindowBackend&) = delete;
     SdlWindowBackend& operator=(const SdlWindowBackend&) = delete;
 
-    // The drawable size in pixels and the display's dpi (160 when it reports none).
+    // The game area in drawable pixels and the display's dpi (160 when it reports none).
     ScreenInfo screen() const override;
     Renderer* renderer() override;
     // The window's own renderer: screenshots read back the last frame it drew.
     Renderer* offscreenRenderer() override { return renderer(); }
     void pumpEvents(Host& host) override;
-    // Real seconds since the previous call, within [0, 0.25]; without vsync it waits out the rest of 1/60 s.
+    // Real seconds since the previous call, within [0, 0.25]. Without vsync (or when the driver claims it but
+    // frames come back at once) it waits for the next tick of a steady 60 Hz clock, so waits never add up.
     float nextFrameDelta() override;
+
+    // For showing a replay: the window still resizes, goes fullscreen and closes, but gives the host nothing.
+    void watchOnly() { watchOnly_ = true; }
+    // The window was closed while watching.
+    bool closeRequested() const { return closeRequested_; }
+    void toggleFullscreen();
+    SDL_Window* window() const { return window_; }
 
 private:
     void close();
     void handle(const SDL_Event& event, Host& host);
     void handleWindowEvent(const SDL_Event& event, Host& host);
+    void handleKey(const SDL_Event& event, Host& host);
+    void handleController(const SDL_Event& event, Host& host);
+    void watch(const SDL_Event& event);
+    void setKey(Key key, bool down, Host& host);
+    void pointer(int kind, int finger, Vec2 at, Host& host);
     void cancelTouches(Host& host);
-    // Window points (origin top-left) to drawable pixels (origin bottom-left).
-    Vec2 toPixels(float x, float y) const;
+    void releaseKeys(Host& host);
+    // Window points or drawable pixels (origin top-left) to the pixels of the host's screen (origin bottom-left).
+    Vec2 toPixels(float x, float y, const ScreenInfo& game) const;
+    Vec2 fromDrawable(Vec2 drawable, const ScreenInfo& game) const;
+    static bool inside(Vec2 pixels, const ScreenInfo& game);
     Vec2 drawableSize() const;
     int fingerFor(std::int64_t sdlFinger);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
+    std::map<std::int32_t, _SDL_GameController*> controllers_;  // by joystick instance id
     bool vsync_ = false;
+    int instantFrames_ = 0;  // frames in a row that vsync returned at once
     bool mouseHeld_ = false;
     bool minimized_ = false;
+    bool watchOnly_ = false;
+    bool closeRequested_ = false;
     std::map<std::int64_t, int> fingers_;  // SDL finger id to host finger id
+    std::set<Key> heldKeys_;
     std::uint64_t lastCounter_ = 0;
+    std::uint64_t nextTick_ = 0;  // when the next frame is due without vsync
 };
 
 }  // namespace host
