@@ -113,15 +113,22 @@ TEST_F(AchievementsTest, MarkForGCLetsThreePassPerTurnEndAndEachOncePerWindow) {
     EXPECT_TRUE(manager->MarkForGC(AchieveId::HighScore1)) << "every second new game empties the window";
 }
 
+Stats lifetime(int chumsDestroyed, int sharksCollected, int sharkBites) {
+    Stats stats;
+    stats.chumDestroyCount = chumsDestroyed;
+    stats.sharkCollectCount = sharksCollected;
+    stats.sharkBiteCount = sharkBites;
+    return stats;
+}
+
 TEST_F(AchievementsTest, LifetimeStatisticsEarnTheirSeriesInOrder) {
     const struct {
         Stats stats;
         std::vector<AchieveId> banners;
     } cases[] = {
-        {{.chumDestroyCount = 999, .sharkCollectCount = 299, .sharkBiteCount = 24999}, {}},
-        {{.chumDestroyCount = 1000, .sharkCollectCount = 300, .sharkBiteCount = 25000},
-         {AchieveId::ManEater1, AchieveId::SharkWhisperer1, AchieveId::Nuisance1}},
-        {{.chumDestroyCount = 15000, .sharkCollectCount = 3000, .sharkBiteCount = 750000},
+        {lifetime(999, 299, 24999), {}},
+        {lifetime(1000, 300, 25000), {AchieveId::ManEater1, AchieveId::SharkWhisperer1, AchieveId::Nuisance1}},
+        {lifetime(15000, 3000, 750000),
          {AchieveId::ManEater2, AchieveId::ManEater3, AchieveId::SharkWhisperer2, AchieveId::SharkWhisperer3,
           AchieveId::Nuisance2, AchieveId::Nuisance3}},
     };
