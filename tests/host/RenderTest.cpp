@@ -179,6 +179,49 @@ TEST_F(RenderTest, ScreenCanvasDrawsOverEverySpriteAndWorldCanvasSortsWithThem) 
     EXPECT_TRUE(near(pixelAtWorld({0.8f, 0}), kRed));
 }
 
+// Quads along the axes are drawn as copies, any other turn as triangles: both land where the transform says.
+TEST_F(RenderTest, TurnedSpritesCoverTheirTurnedBox) {
+    const struct {
+        float degrees;
+        Vec2 inside, outside;  // world points 0.8 along the bar's length, and across it
+    } cases[] = {
+        {0, {0.8f, 0}, {0, 0.8f}},    {90, {0, 0.8f}, {0.8f, 0}},  {180, {-0.8f, 0}, {0, -0.8f}},
+        {270, {0, -0.8f}, {0.8f, 0}}, {30, {0.69f, 0.4f}, {-0.4f, 0.69f}},
+    };
+    SpriteRenderer& bar = square({0, 0}, 1, kRed);
+    bar.sprite = host::makeSprite({.image = {}, .size = {2, 0.5f}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        bar.object().setRotation(c.degrees);
+        render();
+        EXPECT_TRUE(near(pixelAtWorld(c.inside), kRed));
+        EXPECT_TRUE(near(pixelAtWorld(c.outside), kBackground));
+    }
+}
+
+// A picture turned by a quarter shows the same ink, row for row, as the upright one does column for column.
+TEST_F(RenderTest, APictureTurnedByAQuarterIsTheUprightOneTurned) {
+    SpriteRenderer& rope = square({0, 0}, 1, kWhite);
+    rope.sprite = host::makeSprite({.image = "art/world/rope.svg", .size = {3, 0.22f}});
+    const auto profile = [&](bool upright) {
+        std::vector<int> ink;
+        for (int i = -150; i < 150; i += 10) {
+            const Vec2 at = kCentre + (upright ? Vec2{static_cast<float>(i), 0} : Vec2{0, static_cast<float>(i)});
+            ink.push_back(upright ? inkIn({at.x, at.y - 15}, {at.x + 10, at.y + 15})
+                                  : inkIn({at.x - 15, at.y}, {at.x + 15, at.y + 10}));
+        }
+        return ink;
+    };
+    render();
+    const std::vector<int> upright = profile(true);
+    rope.object().setRotation(90);
+    render();
+    const std::vector<int> turned = profile(false);
+    ASSERT_EQ(upright.size(), turned.size());
+    // Resampling differs a little between the two; a smeared or misplaced picture differs wholesale.
+    for (size_t i = 0; i < upright.size(); ++i) EXPECT_NEAR(turned[i], upright[i], 4 + upright[i] / 6) << "slice " << i;
+}
+
 TEST_F(RenderTest, MaskClipsInsideOrOutside) {
     GameObject& mask = scene().create("mask");
     mask.add<host::SpriteMask>().sprite = host::makeSprite({.image = {}, .size = {2, 2}});

@@ -268,6 +268,42 @@ public:
         for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
     }
 
+    // Draws one quad whose edges run along the axes, upright or turned by a quarter, half or three quarters, as
+    // a copy rather than two triangles: the software renderer copies rectangles several times faster, and its
+    // triangle path smears textures turned by exactly a quarter. False, drawing nothing, for any other quad.
+    bool copyAxisAligned(SDL_Texture* texture, const Quad& quad, Color color, bool flipX, bool flipY) {
+        constexpr float kSlack = 1e-3f;
+        const Vec2 across = quad[1] - quad[0], up = quad[3] - quad[0];
+        const bool alongAxes = (std::abs(across.y) < kSlack && std::abs(up.x) < kSlack) ||
+                               (std::abs(across.x) < kSlack && std::abs(up.y) < kSlack);
+        if (!alongAxes || across.x * up.y - across.y * up.x <= 0) return false;  // mirrored or empty
+        const float width = across.length(), height = up.length();
+        const Vec2 centre = (quad[0] + quad[2]) * 0.5f;
+        const SDL_FRect box{centre.x - width / 2, height_ - centre.y - height / 2, width, height};
+        const SDL_Color c = toSdl(color);
+        if (!texture) {
+            // A plain rectangle turned by quarters is one still, with its sides swapped by odd quarters.
+            const bool sideways = std::abs(across.x) < kSlack;
+            const SDL_FRect filled = sideways ? SDL_FRect{centre.x - height / 2, height_ - centre.y - width / 2, height,
+                                                          width}
+                                              : box;
+            SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+            return SDL_RenderFillRectF(sdl_, &filled) == 0;
+        }
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        // SDL turns clockwise on a screen whose y runs down.
+        const double degrees = -std::atan2(across.y, across.x) * 180.0 / M_PI;
+        const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+        const bool copied = degrees == 0 && flip == 0
+                                ? SDL_RenderCopyF(sdl_, texture, nullptr, &box) == 0
+                                : SDL_RenderCopyExF(sdl_, texture, nullptr, &box, degrees, nullptr,
+                                                    static_cast<SDL_RendererFlip>(flip)) == 0;
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        return copied;
+    }
+
     void flush(SDL_Texture* texture) {
         if (vertices_.empty()) return;
         SDL_RenderGeometry(sdl_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
@@ -452,6 +488,7 @@ struct SdlRenderer::Impl {
             texture = textureFor(*sprite, {distance(quad[0], quad[1]), distance(quad[0], quad[3])});
             if (!texture) return;
         }
+        if (painter.copyAxisAligned(texture, quad, color, flipX, flipY)) return;
         painter.add(quad, color, flipX, flipY);
         painter.flush(texture);
     }
