@@ -16,6 +16,13 @@ namespace app {
 
 namespace {
 
+// A relative path with no step up: it names a file below whatever folder it is joined to.
+bool staysInside(const std::string& path) {
+    const std::filesystem::path p(path);
+    if (path.empty() || p.is_absolute() || p.has_root_name()) return false;
+    return std::none_of(p.begin(), p.end(), [](const std::filesystem::path& part) { return part == ".."; });
+}
+
 using Kind = host::InputEvent::Kind;
 
 constexpr const char* kMagic = "sharkpack-replay";
@@ -126,7 +133,7 @@ public:
         return l;
     }
     bool bytes(size_t count, std::string& out) {
-        if (pos_ + count > text_.size() || (pos_ + count < text_.size() && text_[pos_ + count] != '\n')) return false;
+        if (count > text_.size() - pos_ || (pos_ + count < text_.size() && text_[pos_ + count] != '\n')) return false;
         out = text_.substr(pos_, count);
         pos_ += count + 1;
         lineNumber_ += static_cast<int>(std::count(out.begin(), out.end(), '\n')) + 1;
@@ -183,6 +190,8 @@ std::string parseStart(Reader& in, ReplayStart& start, int format, const std::st
         } else if (w[0] == "file" && w.size() >= 3) {
             const size_t space = line.find(' ', 5);
             const std::string path = line.substr(space + 1);
+            // A replay comes from anywhere: its files go into the data folder and nowhere else.
+            if (!staysInside(path)) return in.error("file " + path + " would land outside the data folder");
             std::string bytes;
             if (!in.bytes(std::strtoull(w[1].c_str(), nullptr, 10), bytes))
                 return in.error("file " + path + " is cut short");
