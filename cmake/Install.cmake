@@ -25,13 +25,8 @@ install(DIRECTORY "${CMAKE_BINARY_DIR}/assets/sounds/" DESTINATION "${SHARKPACK_
 
 install(FILES packaging/${SHARKPACK_APP_ID}.desktop DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/applications")
 install(FILES packaging/${SHARKPACK_APP_ID}.metainfo.xml DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/metainfo")
-set(SHARKPACK_ICON "${CMAKE_SOURCE_DIR}/assets/art/ui/appIcon.svg")
-if(EXISTS "${SHARKPACK_ICON}")
-  install(FILES "${SHARKPACK_ICON}" DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps"
-    RENAME "${SHARKPACK_APP_ID}.svg")
-else()
-  message(WARNING "No app icon at ${SHARKPACK_ICON}: the desktop entry will show a generic one")
-endif()
+install(FILES assets/art/ui/appIcon.svg DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps"
+  RENAME "${SHARKPACK_APP_ID}.svg")
 
 set(CPACK_PACKAGE_NAME sharkpack)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
