@@ -26,11 +26,17 @@ ensure_packages() {
         $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
 }
 
-# build DIR BUILD_TYPE [extra cmake args...]
-build() {
+# configure DIR BUILD_TYPE [extra cmake args...]: its output goes to DIR.configure.log, shown on failure.
+configure() {
     local dir="$1" type="$2"
     shift 2
+    mkdir -p "$(dirname "$dir")"
     cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >"$dir.configure.log" 2>&1 ||
         { mkdir -p "$dir"; cat "$dir.configure.log" >&2; return 1; }
-    cmake --build "$dir" -j "$(nproc)"
+}
+
+# build DIR BUILD_TYPE [extra cmake args...]: configures, then builds every target.
+build() {
+    configure "$@" || return 1
+    cmake --build "$1" -j "$(nproc)"
 }

@@ -1,6 +1,8 @@
 #include "scenes/Sounds.h"
 
+#include <initializer_list>
 #include <unordered_map>
+#include <utility>
 
 #include "host/Assets.h"
 #include "themes/HalloweenPackage.h"
@@ -15,38 +17,44 @@ host::AudioClipRef sound(const std::string& name) {
     return it->second;
 }
 
+namespace {
+
+using ClipSlot = std::pair<host::AudioClipRef*, const char*>;
+
+void fill(std::initializer_list<ClipSlot> slots) {
+    for (const auto& [slot, name] : slots) *slot = sound(name);
+}
+
+}  // namespace
+
 void fillGameClips(sharkpack::GameSceneAssets& a) {
-    a.splashClip = sound("splash");
-    a.sharkupClip = sound("sharkup");
-    a.roundOverClip = sound("roundOver");
-    a.achieveClip = sound("achieve");
-    a.sharkFloatCollisionClip = sound("sharkFloatCollision");
-    a.sharkNonFloatCollisionClip = sound("sharkNonFloatCollision");
-    a.advanceClip = sound("advance");
-    a.shlaunchClip = sound("shlaunch");
-    a.evilLaughClip = sound("evilLaugh");
-    a.musicClip = sound("music");
-    a.musicSpecialClip = sound("musicSpecial");
+    fill({{&a.splashClip, "splash"},
+          {&a.sharkupClip, "sharkup"},
+          {&a.roundOverClip, "roundOver"},
+          {&a.achieveClip, "achieve"},
+          {&a.sharkFloatCollisionClip, "sharkFloatCollision"},
+          {&a.sharkNonFloatCollisionClip, "sharkNonFloatCollision"},
+          {&a.advanceClip, "advance"},
+          {&a.shlaunchClip, "shlaunch"},
+          {&a.evilLaughClip, "evilLaugh"},
+          {&a.musicClip, "music"},
+          {&a.musicSpecialClip, "musicSpecial"}});
 }
 
 void fillYelps(sharkpack::RegularPackage& p) {
-    const std::pair<host::AudioClipRef*, const char*> yelps[] = {
-        {&p.guyHeyClip, "guyHey"},       {&p.galHeyClip, "galHey"},         {&p.cowboyClip, "cowboy"},
-        {&p.galCreamClip, "galCream"},   {&p.galCrosslegClip, "galCrossleg"}, {&p.galNapClip, "galNap"},
-        {&p.galReadClip, "galRead"},     {&p.galTowelClip, "galTowel"},     {&p.guy2Clip, "guy2"},
-        {&p.guyNapClip, "guyNap"},       {&p.guyReadClip, "guyRead"},       {&p.guySillyClip, "guySilly"},
-        {&p.galSelfieClip, "galSelfie"}, {&p.guyDisgruntledClip, "guyDisgruntled"}};
-    for (const auto& [slot, name] : yelps) *slot = sound(name);
+    fill({{&p.guyHeyClip, "guyHey"},       {&p.galHeyClip, "galHey"},         {&p.cowboyClip, "cowboy"},
+          {&p.galCreamClip, "galCream"},   {&p.galCrosslegClip, "galCrossleg"}, {&p.galNapClip, "galNap"},
+          {&p.galReadClip, "galRead"},     {&p.galTowelClip, "galTowel"},     {&p.guy2Clip, "guy2"},
+          {&p.guyNapClip, "guyNap"},       {&p.guyReadClip, "guyRead"},       {&p.guySillyClip, "guySilly"},
+          {&p.galSelfieClip, "galSelfie"}, {&p.guyDisgruntledClip, "guyDisgruntled"}});
 }
 
 void fillYelps(sharkpack::HalloweenPackage& p) {
-    const std::pair<host::AudioClipRef*, const char*> yelps[] = {
-        {&p.skeletonClip, "skeleton"}, {&p.ghostClip, "ghost"},       {&p.mummyClip, "mummy"},
-        {&p.wolfClip, "wolf"},         {&p.reaperClip, "reaper"},     {&p.zombieMClip, "zombieM"},
-        {&p.pumpkinClip, "pumpkin"},   {&p.witchClip, "witch"},       {&p.frankensteinClip, "frankenstein"},
-        {&p.vampireClip, "vampire"},   {&p.clownClip, "clown"},       {&p.goblinClip, "goblin"},
-        {&p.zombieWClip, "zombieW"},   {&p.nurseClip, "nurse"}};
-    for (const auto& [slot, name] : yelps) *slot = sound(name);
+    fill({{&p.skeletonClip, "skeleton"}, {&p.ghostClip, "ghost"},       {&p.mummyClip, "mummy"},
+          {&p.wolfClip, "wolf"},         {&p.reaperClip, "reaper"},     {&p.zombieMClip, "zombieM"},
+          {&p.pumpkinClip, "pumpkin"},   {&p.witchClip, "witch"},       {&p.frankensteinClip, "frankenstein"},
+          {&p.vampireClip, "vampire"},   {&p.clownClip, "clown"},       {&p.goblinClip, "goblin"},
+          {&p.zombieWClip, "zombieW"},   {&p.nurseClip, "nurse"}});
 }
 
 }  // namespace scenes
