@@ -464,8 +464,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     // steps; only what happens during a step is reported.
     void BeginContact(b2Contact* contact) override {
         if (!stepping) return;
-        const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-        ContactEvent& e = record(*contact, trigger ? EventKind::Trigger : EventKind::Enter);
+        const bool trigger = isTrigger(*contact);
+        ContactEvent& e = record(*contact, trigger ? EventKind::TriggerEnter : EventKind::Enter);
         if (trigger) return;
         b2WorldManifold manifold;
         contact->GetWorldManifold(&manifold);
@@ -474,8 +474,12 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     }
 
     void EndContact(b2Contact* contact) override {
-        if (!stepping || contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) return;
-        record(*contact, EventKind::Exit);
+        if (!stepping) return;
+        record(*contact, isTrigger(*contact) ? EventKind::TriggerExit : EventKind::Exit);
+    }
+
+    static bool isTrigger(b2Contact& contact) {
+        return contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor();
     }
 
     ContactEvent& record(b2Contact& contact, EventKind kind) {
@@ -515,7 +519,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             switch (e.kind) {
                 case EventKind::Enter: behaviour->OnCollisionEnter2D(collision); break;
                 case EventKind::Exit: behaviour->OnCollisionExit2D(collision); break;
-                case EventKind::Trigger: behaviour->OnTriggerEnter2D(other); break;
+                case EventKind::TriggerEnter: behaviour->OnTriggerEnter2D(other); break;
+                case EventKind::TriggerExit: behaviour->OnTriggerExit2D(other); break;
             }
         }
     }

@@ -74,7 +74,7 @@ private:
 
 // A contact as found during a step, told to both sides after it.
 struct ContactEvent {
-    enum class Kind { Enter, Exit, Trigger };
+    enum class Kind { Enter, Exit, TriggerEnter, TriggerExit };
     Collider2D* a;
     Collider2D* b;
     Kind kind;

@@ -218,7 +218,7 @@ void SweptCircles::crossTriggers(size_t i, Vec2 from, Vec2 move) {
         if (swept::separation(o.shape, from, m.radius).gap > 0 && !swept::sweep(o.shape, from, m.radius, move))
             continue;
         touches_[i].push_back({o.fixture, true, true});
-        record(m, m.velocity, *o.fixture, o.velocity, ContactEvent::Kind::Trigger, nullptr);
+        record(m, m.velocity, *o.fixture, o.velocity, ContactEvent::Kind::TriggerEnter, nullptr);
     }
 }
 
@@ -251,8 +251,9 @@ void SweptCircles::settle(size_t i, Vec2 centre) {
             continue;
         }
         b2Body& body = *t.fixture->GetBody();
-        if (!t.trigger && body.IsEnabled())
-            record(m, m.velocity, *t.fixture, fromB2(body.GetLinearVelocity()), ContactEvent::Kind::Exit, nullptr);
+        if (body.IsEnabled())
+            record(m, m.velocity, *t.fixture, fromB2(body.GetLinearVelocity()),
+                   t.trigger ? ContactEvent::Kind::TriggerExit : ContactEvent::Kind::Exit, nullptr);
         t = touches.back();
         touches.pop_back();
     }

@@ -115,6 +115,76 @@ TEST_F(PhysicsTest, TriggerReportsOverlapWithoutDeflecting) {
     EXPECT_FLOAT_EQ(ball.get<Rigidbody2D>()->velocity().x, 5);
 }
 
+// An overlap that a step ends reaches both sides as a trigger exit after its enter, whichever side carries the
+// trigger and however the two part; one whose object goes between steps ends untold, as a solid contact does.
+TEST_F(PhysicsTest, LeavingATriggerIsToldToBothSidesAfterItsEnter) {
+    using Leave = std::function<void(GameObject& visitor, GameObject& zone)>;
+    const Leave moveAway = [](GameObject& v, GameObject&) { v.setPosition(Vec2{6, 0}); };
+    const Leave switchOff = [](GameObject&, GameObject& z) { z.get<BoxCollider2D>()->setEnabled(false); };
+    const Leave removeCollider = [](GameObject&, GameObject& z) { z.get<BoxCollider2D>()->destroy(); };
+    const Leave destroyZone = [](GameObject&, GameObject& z) { z.destroy(); };
+    struct Case {
+        const char* name;
+        bool swept;             // the visitor moves as a swept circle rather than through Box2D
+        bool visitorIsTrigger;  // the trigger rides on the visitor over a solid zone, as the aim guide does
+        float speed;            // toward the zone from the left; 0: rests in it until `leave`
+        Leave leave;
+        bool told;
+    };
+    const Case cases[] = {
+        {"a body swims out", false, false, 5, nullptr, true},
+        {"a swept circle swims out", true, false, 5, nullptr, true},
+        {"a swept circle crosses within one step", true, false, 200, nullptr, true},
+        {"a body moved out by code", false, false, 0, moveAway, true},
+        {"a swept circle moved out by code", true, false, 0, moveAway, true},
+        {"a trigger body moved off a solid by code", false, true, 0, moveAway, true},
+        {"a swept trigger moved off a solid by code", true, true, 0, moveAway, true},
+        {"the zone's collider switched off", false, false, 0, switchOff, true},
+        {"the zone's collider switched off around a swept circle", true, false, 0, switchOff, true},
+        {"the zone's collider removed", false, false, 0, removeCollider, true},
+        {"the zone's collider removed around a swept circle", true, false, 0, removeCollider, true},
+        {"the zone destroyed", false, false, 0, destroyZone, false},
+        {"the zone destroyed around a swept circle", true, false, 0, destroyZone, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& zone = wall({2, 0}, {1, 4}, "zone");
+        zone.get<BoxCollider2D>()->setTrigger(!c.visitorIsTrigger);
+        auto& zoneLog = zone.add<ContactLog>();
+        GameObject& visitor = mover({c.speed > 0 ? 0.0f : 2.0f, 0}, {c.speed, 0});
+        visitor.get<Rigidbody2D>()->setSweptCircle(c.swept);
+        visitor.get<CircleCollider2D>()->setTrigger(c.visitorIsTrigger);
+        auto& log = visitor.add<ContactLog>();
+        host::Ref<GameObject> zoneRef(zone);
+        steps(1);
+        if (c.leave) {
+            EXPECT_EQ(log.count("trigger"), 1) << "resting in the zone";
+            c.leave(visitor, zone);
+        }
+        steps(40);
+
+        std::vector<std::string> kinds;
+        for (const auto& e : log.entries) kinds.push_back(e.kind);
+        const std::vector<std::string> expected =
+            c.told ? std::vector<std::string>{"trigger", "trigger exit"} : std::vector<std::string>{"trigger"};
+        EXPECT_EQ(kinds, expected);
+        if (c.told && kinds == expected) {
+            EXPECT_EQ(log.first("trigger exit")->trigger, log.first("trigger")->trigger) << "names what it left";
+            EXPECT_EQ(log.first("trigger exit")->ownVelocity, (Vec2{c.speed, 0})) << "not deflected";
+        }
+        if (zoneRef) {
+            EXPECT_EQ(zoneLog.count("trigger"), 1);
+            EXPECT_EQ(zoneLog.count("trigger exit"), c.told ? 1 : 0);
+            if (const auto* exit = zoneLog.first("trigger exit")) {
+                EXPECT_EQ(exit->trigger, visitor.get<CircleCollider2D>());
+            }
+            zone.destroy();
+        }
+        visitor.destroy();
+        steps(1);
+    }
+}
+
 TEST_F(PhysicsTest, LayerMatrixDecidesWhichLayersMeet) {
     auto& world = scene().physics();
     EXPECT_TRUE(world.layersCollide(8, 10));

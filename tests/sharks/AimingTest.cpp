@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "host/Physics.h"
+#include "host/Tween.h"
 #include "sharks/Utilities.h"
 #include "support/GameFixture.h"
 
@@ -114,6 +115,31 @@ TEST_F(AimingTest, TheAimingSharkFacesTheDragAndTheFirstTurnShowsTheProjection) 
     EXPECT_EQ(g->aimingShark->localScale().x, -1);
     move({270, 420});  // a vertical drag keeps the facing
     EXPECT_EQ(g->aimingShark->localScale().x, -1);
+}
+
+// In the first turn the lone raft blinks while the finger is down, except while the aim guide lies on it.
+TEST_F(AimingTest, TheFirstTurnsRaftBlinksAgainOnceTheGuideLeavesIt) {
+    ASSERT_EQ(g->enemySquares->size(), 1u);
+    const host::Vec2 raft = g->enemySquares->front()->position().xy().normalized();
+    const host::Vec2 beside{-raft.y, raft.x};
+    const host::Vec2 start{270, 480};
+    const struct {
+        const char* name;
+        host::Vec2 shot;
+        bool blinks;
+    } table[] = {
+        {"aimed beside the raft", beside, true}, {"aimed at it", raft, false},
+        {"aimed away again", beside, true},      {"aimed back at it", raft, false},
+        {"aimed to its other side", -beside, true},
+    };
+    down(start);
+    EXPECT_TRUE(host->tweens().isPlaying("enemyHighlight")) << "the touch starts the blinking";
+    for (const auto& c : table) {
+        move(start - c.shot * 100);
+        runFor(0.05f);  // the guide turns in the frame's update; the next fixed steps find what it lies on
+        ASSERT_TRUE(g->aimProjection);
+        EXPECT_EQ(host->tweens().isPlaying("enemyHighlight"), c.blinks) << c.name;
+    }
 }
 
 TEST_F(AimingTest, OnlyTheFirstTouchAims) {

@@ -11,7 +11,7 @@ namespace testing_support {
 // Keeps every physics callback its object gets, with the object's velocity and the frame it came in.
 struct ContactLog : host::Behaviour {
     struct Entry {
-        std::string kind;  // "enter", "exit" or "trigger"
+        std::string kind;  // "enter", "exit", "trigger" or "trigger exit"
         host::Collision2D collision;
         host::Collider2D* trigger = nullptr;
         host::Vec2 ownVelocity;  // this object's velocity when told
@@ -26,6 +26,7 @@ struct ContactLog : host::Behaviour {
     void OnCollisionEnter2D(const host::Collision2D& c) override { add("enter", c, nullptr); }
     void OnCollisionExit2D(const host::Collision2D& c) override { add("exit", c, nullptr); }
     void OnTriggerEnter2D(host::Collider2D& other) override { add("trigger", {}, &other); }
+    void OnTriggerExit2D(host::Collider2D& other) override { add("trigger exit", {}, &other); }
 
     int count(const std::string& kind) const {
         int n = 0;
