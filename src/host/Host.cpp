@@ -75,18 +75,23 @@ Camera* Host::mainCamera() const {
     return o ? o->get<Camera>() : nullptr;
 }
 
+// The frame's game time is spent in whole steps; what is left over waits for the next frame. Each step runs
+// at the game time it brings the world to, so that a frame of several steps acts as that many frames would.
 void Host::fixedSteps() {
     fixedAccumulator_ += time_.deltaTime;
     const float frameDelta = time_.deltaTime;
+    const double frameTime = time_.time;
     time_.inFixedStep = true;
     time_.deltaTime = Time::fixedDeltaTime;
     while (fixedAccumulator_ >= Time::fixedDeltaTime - 1e-6f) {
         fixedAccumulator_ -= Time::fixedDeltaTime;
+        time_.time = frameTime - fixedAccumulator_;
         scene_->fixedUpdate();
         scene_->physics().step(Time::fixedDeltaTime);
     }
     time_.inFixedStep = false;
     time_.deltaTime = frameDelta;
+    time_.time = frameTime;
 }
 
 void Host::frame(float realDelta) {

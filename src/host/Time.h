@@ -9,7 +9,7 @@ struct Time {
     // Most game time one frame may advance, so that a stall cannot spiral.
     static constexpr float maxGameDeltaPerFrame = 1.0f / 3.0f;
 
-    double time = 0;          // game clock, seconds
+    double time = 0;          // game clock, seconds (inside a fixed step, the time that step reaches)
     double unscaledTime = 0;  // real-time clock, seconds
     float deltaTime = 0;      // game seconds of the current frame (fixedDeltaTime inside a fixed step)
     float unscaledDeltaTime = 0;

@@ -1,10 +1,17 @@
+#include <string>
+#include <vector>
+
 #include "support/HostFixture.h"
 
 namespace {
 
 struct FixedCounter : host::Behaviour {
     int steps = 0;
-    void FixedUpdate() override { ++steps; }
+    std::vector<double> stepTimes;  // the game clock as each step saw it
+    void FixedUpdate() override {
+        ++steps;
+        stepTimes.push_back(host().time().time);
+    }
 };
 
 class ClockTest : public testing_support::HostTest {
@@ -30,6 +37,30 @@ TEST_F(ClockTest, FixedStepsFollowTheScaledGameClock) {
         host->time().timeScale = c.timeScale;
         frames(c.frames);
         EXPECT_NEAR(counter->steps, c.expectedSteps, 1) << "time scale " << c.timeScale;
+    }
+}
+
+// A frame of several steps shows each step the game time it brings the world to, as if each had a frame of its
+// own; the frame's update sees the frame's time again.
+TEST_F(ClockTest, EachFixedStepSeesTheGameTimeOfThatStep) {
+    // Here `expectedSteps` is the fewest a frame may hold; a 20 Hz frame at time scale 8 is capped at 1/3 s.
+    const Cadence table[] = {{1, 60, 0}, {4, 60, 3}, {10, 60, 8}, {1, 20, 2}, {8, 20, 16}};
+    double last = host->time().time;
+    for (const auto& c : table) {
+        SCOPED_TRACE("time scale " + std::to_string(c.timeScale) + ", " + std::to_string(c.frames) + " frames a second");
+        host->time().timeScale = c.timeScale;
+        for (int i = 0; i < 10; ++i) {
+            counter->stepTimes.clear();
+            frames(1, 1.0f / static_cast<float>(c.frames));
+            const double frameTime = host->time().time;
+            ASSERT_GE(counter->stepTimes.size(), static_cast<size_t>(c.expectedSteps));
+            for (const double t : counter->stepTimes) {
+                EXPECT_NEAR(t - last, host::Time::fixedDeltaTime, 1e-6) << "one step of game time after the last";
+                last = t;
+            }
+            EXPECT_LE(last, frameTime + 1e-6);
+            EXPECT_GT(last, frameTime - host::Time::fixedDeltaTime) << "the steps catch up with the frame";
+        }
     }
 }
 

@@ -79,6 +79,48 @@ TEST_F(PlayTest, APackIsReleasedOneSharkEveryTenthOfASecond) {
     for (size_t i = 1; i < releases.size(); ++i) EXPECT_NEAR(releases[i], 0.1 * static_cast<double>(i), 0.021);
 }
 
+// Counts fixed steps, and notes the step on which each shark of the pack went out (it runs after the game's
+// own fixed update, having been made later).
+struct ReleaseWatch : host::Behaviour {
+    GameSceneScript* game = nullptr;
+    int steps = 0;
+    std::vector<int> releaseSteps;
+    void FixedUpdate() override {
+        ++steps;
+        const int released = game->sharkCount - game->sharksStillToLaunch;
+        while (static_cast<int>(releaseSteps.size()) < released) releaseSteps.push_back(steps);
+    }
+};
+
+// However many fixed steps a frame holds, the sharks go out a tenth of a second of game time apart.
+TEST_F(PlayTest, APackLeavesEvenlyWhenFramesHoldSeveralSteps) {
+    constexpr int kPack = 8;
+    const int stepsApart = static_cast<int>(std::lround(0.1 / host::Time::fixedDeltaTime));
+    for (const float timeScale : {1.0f, 2.0f, 4.0f, 8.0f, 10.0f}) {
+        for (const float frame : {1.0f / 60, 1.0f / 20}) {
+            SCOPED_TRACE("time scale " + std::to_string(timeScale) + ", frames of " + std::to_string(frame) + " s");
+            sharkpack::SavedData::getInstance().ClearSavedGameBoard();  // a new game, not the last shot resumed
+            host->time().timeScale = 1;
+            GameSceneScript& g = startGame();
+            ASSERT_TRUE(untilAiming(g));
+            auto& watch = host->scene()->create("watch").add<ReleaseWatch>();
+            watch.game = &g;
+            frames(1);
+            g.sharkCount = kPack;
+            host->time().timeScale = timeScale;
+            g.LaunchSharks({0, 10.6f});
+            watch.steps = 0;
+            watch.releaseSteps.clear();
+            for (int i = 0; i < 600 && watch.releaseSteps.size() < kPack; ++i) frames(1, frame);
+            const std::vector<int>& at = watch.releaseSteps;
+            ASSERT_EQ(at.size(), static_cast<size_t>(kPack));
+            EXPECT_EQ(at.front(), 1) << "the first goes out on the first step after the launch";
+            for (size_t i = 1; i < at.size(); ++i) EXPECT_NEAR(at[i] - at[i - 1], stepsApart, 1) << "shark " << i;
+            EXPECT_NEAR(at.back() - at.front(), stepsApart * (kPack - 1), 1) << "no drift over the pack";
+        }
+    }
+}
+
 TEST_F(PlayTest, LongTurnsSpeedUpInFourStepsOnTheRealClock) {
     const struct {
         int score;
