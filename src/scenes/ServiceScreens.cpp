@@ -57,6 +57,13 @@ std::vector<std::string> achievementLines(const LocalGameServiceClient& service)
 
 }  // namespace
 
+void ServiceScreens::Awake() {
+    const LocalGameServiceClient* service = GameConnectManager::getInstance().localService();
+    if (!service) return;
+    leaderboardRequests_ = service->leaderboardScreenRequests();
+    achievementRequests_ = service->achievementScreenRequests();
+}
+
 void ServiceScreens::Update() {
     const LocalGameServiceClient* service = GameConnectManager::getInstance().localService();
     if (!service) return;

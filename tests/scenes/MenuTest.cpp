@@ -1,4 +1,5 @@
 #include "host/AudioSource.h"
+#include "host/Camera.h"
 #include "persistence/GameManager.h"
 #include "persistence/SavedData.h"
 #include "scenes/MenuScript.h"
@@ -27,6 +28,16 @@ protected:
         return *host->scene()->find("InGameMenu")->get<MenuScript>();
     }
     sharkpack::DialogScript& menuDialog() { return *host->scene()->find("DialogMenu")->get<sharkpack::DialogScript>(); }
+    // A finger on the named object and off again, as a player presses it.
+    void tap(const char* name) { tap(*host->scene()->find(name)); }
+    void tap(const host::GameObject& o) {
+        const host::Vec2 at = host::screenPointOf(o);
+        host->input().pointerDown(0, at);
+        frames(1);
+        host->input().pointerUp(0, at);
+        frames(2);
+    }
+    bool present(const char* name) { return host->scene()->find(name) != nullptr; }
     bool special() { return ThemeManager::getInstance().IsSpecialThemeActive(); }
 };
 
@@ -137,6 +148,32 @@ TEST_F(MenuTest, TheServiceButtonsOpenTheLocalScreens) {
     host->scene()->find("close")->get<host::Button>()->click();
     frames(1);
     EXPECT_EQ(host->scene()->find("ServiceScreen"), nullptr);
+}
+
+// A screen closed with its own button stays closed: the next menu, and the menu after a restart, open as the menu.
+TEST_F(MenuTest, AClosedServiceScreenStaysClosed) {
+    for (const char* button : {"AchievementsButt", "HighScoresButt"}) {
+        SCOPED_TRACE(button);
+        tap("MenuButton");
+        tap(button);
+        ASSERT_TRUE(present("ServiceScreen"));
+        tap("close");
+        ASSERT_FALSE(present("ServiceScreen"));
+        tap("PlayButt");
+        ASSERT_FALSE(present("InGameMenu"));
+        tap("MenuButton");
+        ASSERT_TRUE(present("InGameMenu"));
+        EXPECT_FALSE(present("ServiceScreen")) << "the menu reopened";
+        tap("RestartButt");
+        runFor(0.6f);
+        ASSERT_TRUE(menuDialog().butts);
+        tap(*(*menuDialog().butts)[0]);  // "yes"
+        ASSERT_EQ(game().round, 1) << "a fresh game";
+        tap("MenuButton");
+        ASSERT_TRUE(present("InGameMenu"));
+        EXPECT_FALSE(present("ServiceScreen")) << "the menu after a restart";
+        tap("PlayButt");
+    }
 }
 
 }  // namespace
