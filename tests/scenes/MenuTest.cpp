@@ -53,19 +53,15 @@ TEST_F(MenuTest, TheThemeSwitchStaysLockedBelowABestOf25) {
 
 TEST_F(MenuTest, FromABestOf25TheThemeSwitchesOnceAHalfSecondAndAlwaysBack) {
     SavedData::getInstance().newScore(25);
-    MenuScript& menu = openMenu();
-    auto press = [&] {
-        host::Button& b = *host->scene()->find("ThemeToggle")->get<host::Button>();
-        if (b.interactable) menu.ToggleTheme();
-    };
-    press();
+    tap("MenuButton");
+    tap("ThemeToggle");
     EXPECT_TRUE(special());
-    press();
+    tap("ThemeToggle");
     EXPECT_TRUE(special()) << "a second press within half a second does nothing";
     EXPECT_EQ(host->time().timeScale, 0) << "the lock runs on real time under the frozen game";
     runFor(0.55f);
     SavedData::getInstance().newScore(0);
-    press();
+    tap("ThemeToggle");
     EXPECT_FALSE(special()) << "switching back is never locked";
 }
 
