@@ -200,7 +200,10 @@ int run(const Options& given, const std::vector<ScriptEvent>& script) {
         replay = std::move(load.replay);
         startLike(replay->start, options, scratch);
     }
-    host::SdlPlatform platform(options.dataDir, options.language);
+    // Nobody watches over a headless run, and a replay must not repeat the outside effects of its recording.
+    using Links = host::SdlPlatform::Links;
+    const Links links = options.headless || replay ? Links::ToLog : Links::ToDesktop;
+    host::SdlPlatform platform(options.dataDir, options.language, links);
     DataFiles startingFiles = options.recordPath.empty() ? DataFiles{} : readDataFiles(platform.dataDir());
     host::installFontMetrics();
     auto backend = makeBackend(options);

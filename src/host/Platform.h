@@ -21,7 +21,8 @@ public:
     virtual const std::string& dataDir() const = 0;
     // System language as a BCP 47-like code: "en", "pt-BR", "zh-Hant", "zh-TW".
     virtual std::string systemLanguage() const = 0;
-    // Hands a link to the desktop; returns false when nothing could open it.
+    // Hands a link to the desktop (or, in a run that must stay inside the process, to the debug log); returns
+    // false when nothing could open it.
     virtual bool openUrl(const std::string& url) = 0;
 };
 

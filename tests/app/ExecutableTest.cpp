@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -106,6 +107,43 @@ TEST(Executable, OpensAWindowUnderAVirtualDisplayAndClosesCleanly) {
                             "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 720x1280x24' ");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(readFile(shot).substr(1, 3), "PNG");
+}
+
+// A run that a person does not watch over, or that plays back one they did, hands nothing to the desktop: the
+// store link of the rate button goes to the debug log. A stand-in for the desktop's link handler notes every
+// link it is given.
+TEST(Executable, HeadlessAndReplayedRunsLogTheStoreLinkInsteadOfOpeningIt) {
+    testing_support::TempDir dir;
+    const std::string handlers = (dir / "bin").string(), opened = (dir / "opened").string();
+    std::filesystem::create_directories(handlers);
+    std::ofstream(handlers + "/xdg-open") << "#!/bin/sh\necho \"$1\" >> '" << opened << "'\n";
+    std::filesystem::permissions(handlers + "/xdg-open", std::filesystem::perms::owner_all);
+    const std::string script = (dir / "rate.txt").string(), replay = (dir / "run.replay").string();
+    // The HUD's menu button, then the menu's rate button.
+    std::ofstream(script) << "1 down 495 915\n1.05 up 495 915\n1.5 down 270 190\n1.55 up 270 190\n";
+    const bool virtualDisplay = std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+    const struct {
+        const char* name;
+        std::string args, prefix;
+        bool runs;
+    } table[] = {
+        {"headless", "--headless --skip-intro --seconds 2 --data-dir '" + (dir / "data").string() + "' --script '" +
+                         script + "' --record '" + replay + "'", "", true},
+        {"replayed headless", "--headless --replay '" + replay + "'", "", true},
+        {"replayed in a window", "--replay '" + replay + "'",
+         "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 720x1280x24' ", virtualDisplay},
+    };
+    for (const auto& c : table) {
+        if (!c.runs) continue;
+        const GameRun run = runGame(c.args, "PATH='" + handlers + "':\"$PATH\" " + c.prefix);
+        ASSERT_EQ(run.exitCode, 0) << c.name << ": " << run.output;
+        EXPECT_NE(run.output.find("market://details?id=org.sharkpack.game"), std::string::npos)
+            << c.name << ": " << run.output;
+        // The handler would run detached from the game: give it time to show up.
+        for (int i = 0; i < 50 && !std::filesystem::exists(opened); ++i) usleep(10000);
+        EXPECT_FALSE(std::filesystem::exists(opened)) << c.name << " handed " << readFile(opened) << " to the desktop";
+        std::filesystem::remove(opened);
+    }
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ std::string chooseDataDir(const std::string& override) {
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(const std::string& dataDirOverride, const std::string& languageOverride)
-    : dataDir_(chooseDataDir(dataDirOverride)), language_(languageOverride) {}
+SdlPlatform::SdlPlatform(const std::string& dataDirOverride, const std::string& languageOverride, Links links)
+    : dataDir_(chooseDataDir(dataDirOverride)), language_(languageOverride), links_(links) {}
 
 std::string SdlPlatform::systemLanguage() const {
     if (!language_.empty()) return language_;
@@ -47,6 +47,10 @@ std::string SdlPlatform::systemLanguage() const {
     return code;
 }
 
-bool SdlPlatform::openUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+bool SdlPlatform::openUrl(const std::string& url) {
+    if (links_ == Links::ToDesktop) return SDL_OpenURL(url.c_str()) == 0;
+    debuglog::write("link not opened outside this run: " + url);
+    return true;
+}
 
 }  // namespace host

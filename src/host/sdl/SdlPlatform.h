@@ -10,9 +10,13 @@ namespace host {
 // each overridable from the command line (or SHARKPACK_DATA_DIR for the folder).
 class SdlPlatform : public Platform {
 public:
+    // Where links go: to the desktop's handler, or, for runs that must reach nothing outside the process
+    // (headless ones and replays), to the debug log.
+    enum class Links { ToDesktop, ToLog };
+
     // Empty overrides mean "ask the system". Throws std::runtime_error when the
     // data folder cannot be found or created.
-    SdlPlatform(const std::string& dataDirOverride, const std::string& languageOverride);
+    SdlPlatform(const std::string& dataDirOverride, const std::string& languageOverride, Links links);
 
     const std::string& dataDir() const override { return dataDir_; }
     std::string systemLanguage() const override;
@@ -21,6 +25,7 @@ public:
 private:
     std::string dataDir_;
     std::string language_;
+    Links links_;
 };
 
 }  // namespace host
