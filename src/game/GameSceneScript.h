@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "game/GameSceneAssets.h"
@@ -233,6 +235,8 @@ private:
     void completeLightning();
     void checkSessionPlayGoals();
     void showInstructions();
+    void highlightSprite(host::SpriteRenderer& sprite, const std::string& id);
+    void unhighlightSprite(host::SpriteRenderer* sprite, const std::string& id);
     host::Text& instructText();
     DialogScript& dialogScript() const;
     void showFinalDialog();
@@ -240,6 +244,8 @@ private:
     void showHintDialog();
 
     host::AudioSource* audioSource_ = nullptr;
+    // Each blinking layer of the first raft (by its tween's id) with the alpha it had before.
+    std::map<std::string, float> alphasBeforeHighlight_;
     // The screen the camera was last fitted to; a desktop window may change it at any time.
     int fittedWidth_ = 0, fittedHeight_ = 0;
 };

@@ -167,4 +167,31 @@ TEST_F(AimingTest, ScreenDensityIsLoggedAndTurnsPixelsIntoPoints) {
     EXPECT_TRUE(u.isSquatDevice());
 }
 
+// The first raft blinks while the first touch lasts, and afterwards every layer looks as before: the
+// under-outline, transparent on the regular sea, stays transparent throughout.
+TEST_F(AimingTest, TheFirstRaftsHighlightLeavesEachLayerAsItWas) {
+    ASSERT_EQ(g->enemySquares->size(), 1u);
+    host::GameObject& raft = *g->enemySquares->front();
+    auto alphas = [&] {
+        std::vector<float> out;
+        for (const host::SpriteRenderer* sprite : raft.getAllInChildren<host::SpriteRenderer>())
+            out.push_back(sprite->color().a);
+        return out;
+    };
+    const std::vector<float> before = alphas();
+    const host::SpriteRenderer& underOutline = *raft.child(1)->get<host::SpriteRenderer>();
+    ASSERT_EQ(raft.child(1)->name(), "underOutline");
+    ASSERT_EQ(underOutline.color().a, 0);
+    down({270, 400});
+    bool blinked = false;
+    for (int i = 0; i < 20; ++i) {
+        frames(1);
+        blinked |= raft.get<host::SpriteRenderer>()->color().a < 0.9f;
+        EXPECT_EQ(underOutline.color().a, 0) << "frame " << i << " of the highlight";
+    }
+    EXPECT_TRUE(blinked) << "the highlight runs";
+    up({270, 400});
+    EXPECT_EQ(alphas(), before);
+}
+
 }  // namespace
