@@ -50,6 +50,7 @@ bool DialogScript::ShowDialog(DialogConfig config) {
     host::GameObject& cover = scene().instantiate(templates.cover, &object());
     cover.setName("coverschma");
     cover.get<host::Image>()->setColor(themes.GetDialogBackgroundColor());
+    parts_.cover = cover;
     background = scene().instantiate(templates.background, &object());
     background->setLocalScale({1, 0, 1});
     host().tweens()
@@ -70,7 +71,7 @@ void DialogScript::FillDialog() {
     if (config.msg) {
         ShowMessage(*config.msg);
         place(*msgLabel, {0, 110});
-        place(*scene().find("titty"), {0, 160});
+        place(*parts_.title, {0, 160});
     }
     dialogConfig.reset();
 }
@@ -86,12 +87,14 @@ void DialogScript::fillPicture(const DialogConfig& config) {
 void DialogScript::fillTitleAndScore(const DialogConfig& config) {
     ThemeManager& themes = ThemeManager::getInstance();
     host::GameObject& title = add(templates.title, "titty", {0, config.scoreToShow > 0 ? 160.0f : 100.0f});
+    parts_.title = title;
     host::Text& titleText = *textIn(title);
     titleText.text = config.title;
     titleText.setColor(themes.GetGameTextPrimaryColor());
     if (config.scoreToShow > 0) {
         host::GameObject& score = scene().instantiate(templates.currentScore, &object());
         score.setName("scoreyo");
+        parts_.score = score;
         host::Text& scoreText = *textIn(score);
         scoreText.text = std::to_string(config.scoreToShow);
         scoreText.setColor(themes.GetGameTextScoreColor());
@@ -165,15 +168,14 @@ void DialogScript::SetDialogEnabled(bool dEnabled) {
 void DialogScript::HandleThemeChange() {
     if (!IsShowing()) return;
     ThemeManager& themes = ThemeManager::getInstance();
-    auto recolour = [&](const char* name, host::Color color) {
-        host::GameObject* o = scene().find(name);
-        if (!o) return;
-        if (auto* image = o->get<host::Image>()) image->setColor(color);
-        if (auto* text = textIn(*o)) text->setColor(color);
+    auto recolour = [&](const host::Ref<host::GameObject>& part, host::Color color) {
+        if (!part) return;
+        if (auto* image = part->get<host::Image>()) image->setColor(color);
+        if (auto* text = textIn(*part)) text->setColor(color);
     };
-    recolour("coverschma", themes.GetDialogBackgroundColor());
-    recolour("titty", themes.GetGameTextPrimaryColor());
-    recolour("scoreyo", themes.GetGameTextScoreColor());
+    recolour(parts_.cover, themes.GetDialogBackgroundColor());
+    recolour(parts_.title, themes.GetGameTextPrimaryColor());
+    recolour(parts_.score, themes.GetGameTextScoreColor());
     if (msgLabel) textIn(*msgLabel)->setColor(themes.GetGameTextPrimaryColor());
 }
 
@@ -184,6 +186,7 @@ void DialogScript::HideDialog() {
     buttsDisabled = false;
     background = nullptr;
     msgLabel = nullptr;
+    parts_ = {};
     butts.reset();
     dialogConfig.reset();
 }

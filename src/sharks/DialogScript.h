@@ -70,11 +70,19 @@ public:
     bool buttsDisabled = false;
 
 private:
+    // The parts that the filling and a theme change come back to, kept as they are made: a scene may hold
+    // two dialogs (the game's and the menu's), and each reaches only its own.
+    struct Parts {
+        host::Ref<host::GameObject> cover, title, score;
+    };
+
     host::GameObject& add(const host::Template& t, const char* name, host::Vec2 at);
     host::GameObject& add(const host::Template& t, host::Vec2 at);
     void fillPicture(const DialogConfig& config);
     void fillTitleAndScore(const DialogConfig& config);
     void fillButtons(const DialogConfig& config);
+
+    Parts parts_;
 };
 
 }  // namespace sharkpack

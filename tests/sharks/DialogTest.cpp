@@ -1,8 +1,11 @@
+#include <stdexcept>
+
 #include "host/Camera.h"
 #include "host/Render.h"
 #include "persistence/SavedData.h"
 #include "sharks/DialogScript.h"
 #include "support/GameFixture.h"
+#include "themes/ThemeManager.h"
 
 namespace {
 
@@ -156,4 +159,33 @@ TEST_F(DialogTest, TheBackKeyDoesNotQuitThroughAnOpenDialog) {
     EXPECT_FALSE(host->quitRequested());
 }
 
+// The game's dialog stays alive, hidden, under the menu's: each dialog fills and recolours only its own parts.
+TEST_F(DialogTest, EachDialogReachesOnlyItsOwnParts) {
+    open(withButtons(1, false));
+    game().GoToMenu();
+    frames(1);
+    host::GameObject& menuObject = *host->scene()->find("DialogMenu");
+    DialogScript& menu = *menuObject.get<DialogScript>();
+    auto titleOf = [](const host::GameObject& dialogObject) -> host::GameObject& {
+        for (host::GameObject* child : dialogObject.children())
+            if (child->name() == "titty") return *child;
+        throw std::logic_error("no title");
+    };
+    host::GameObject& gameTitle = titleOf(d->object());
+    const host::Color gameTitleColour = gameTitle.getInChildren<host::Text>()->color();
+    DialogConfig withMessage = withButtons(1, false);
+    withMessage.msg = "m";
+    ASSERT_TRUE(menu.ShowDialog(withMessage));
+    runFor(0.55f);
+    EXPECT_EQ(titleOf(menuObject).rect()->anchoredPosition, (host::Vec2{0, 160})) << "the menu's title moves up";
+    EXPECT_EQ(gameTitle.rect()->anchoredPosition, (host::Vec2{0, 100})) << "the game's title stays";
+    sharkpack::ThemeManager::getInstance().ToggleTheme();
+    menu.HandleThemeChange();
+    const host::Color newPrimary = sharkpack::ThemeManager::getInstance().GetGameTextPrimaryColor();
+    ASSERT_NE(newPrimary, gameTitleColour);
+    EXPECT_EQ(titleOf(menuObject).getInChildren<host::Text>()->color(), newPrimary);
+    EXPECT_EQ(gameTitle.getInChildren<host::Text>()->color(), gameTitleColour) << "the game's title keeps its colour";
+}
+
 }  // namespace
+
