@@ -44,15 +44,18 @@ TEST_F(TurnEndTest, BannersLingerTwoAndAHalfSecondsApartTheTopOneLeavingFirst) {
     list[2].title = "third";
     g->ShowAchieves(list);
     EXPECT_EQ(bannerTitles(), (std::vector<std::string>{"first", "second", "third"})) << "the last lies on top";
+    // Each slides in for 0.3 s, lingers 7.5, 5 or 2.5 s and slides out for 0.3 s: the top one goes first.
+    using Titles = std::vector<std::string>;
     const struct {
         float at;
-        int left;
-    } timeline[] = {{3.0f, 3}, {3.2f, 2}, {5.5f, 2}, {5.7f, 1}, {8.0f, 1}, {8.2f, 0}};
+        Titles left;
+    } timeline[] = {{3.0f, {"first", "second", "third"}}, {3.2f, {"first", "second"}}, {5.5f, {"first", "second"}},
+                    {5.7f, {"first"}},                    {8.0f, {"first"}},           {8.2f, {}}};
     float now = 0;
     for (const auto& step : timeline) {
         runFor(step.at - now);
         now = step.at;
-        EXPECT_EQ(banners(), step.left) << "at " << step.at << " s";
+        EXPECT_EQ(bannerTitles(), step.left) << "at " << step.at << " s";
     }
 }
 
