@@ -23,7 +23,9 @@ protected:
 };
 
 TEST_F(GameSceneTest, TheSceneHoldsEveryNamedObject) {
-    startGame();
+    host->loadScene("GameScene");
+    ASSERT_NE(host->scene()->find("HudCanvasTV"), nullptr) << "built with the scene";
+    frames(1);  // the scene starts
     const char* names[] = {"GameCanvas", "HudCanvas", "MenuButton", "SharkCountX", "SharkCount", "ScoreLabel",
                            "BestScoreLabel", "ScoreText", "Lmask", "Waves", "SharksParent", "Dialog",
                            "WaveBallBottom", "WaveTubeBottom", "BeachBottom", "BeachTop", "sharknest",
