@@ -5,6 +5,7 @@
 #include "host/Particles.h"
 #include "host/Physics.h"
 #include "support/GameFixture.h"
+#include "themes/HalloweenPackage.h"
 #include "themes/RegularPackage.h"
 #include "themes/ThemeManager.h"
 
@@ -102,9 +103,11 @@ TEST_F(ChumTest, HitsWithinAShakeKeepOneMarkerAndOneYelpPerTurn) {
     ASSERT_NE(marker, nullptr);
     runFor(0.3f);
     bite(chum);
-    EXPECT_EQ(chum.ouchObject.get(), marker) << "one marker, its shake restarted";
+    EXPECT_EQ(chum.ouchObject.get(), marker) << "one marker";
     EXPECT_EQ(heard("yelp"), 1);
-    runFor(0.75f);
+    runFor(0.6f);
+    EXPECT_EQ(chum.ouchObject.get(), marker) << "the shake started over at the second bite, so it outlasts the first";
+    runFor(0.15f);
     EXPECT_FALSE(chum.ouchObject) << "the marker goes when its shake ends";
     bite(chum);
     EXPECT_EQ(heard("yelp"), 1) << "still the same turn";
@@ -153,7 +156,10 @@ TEST_F(ChumTest, AThemeSwitchRedressesRaftsInTheirSquares) {
     EXPECT_EQ(raftNow.position(), (host::Vec3{2, -1, 0}));
     const Chum& redressed = *raftNow.get<Chum>();
     EXPECT_EQ(redressed.chumLife, 7);
-    EXPECT_LT(redressed.chumPerson, 14) << "a person of the new theme";
+    // Asked of the package itself: the manager would echo a theme in force that never switched.
+    const auto& monsters = host->scene()->find("ThemePackage")->get<sharkpack::HalloweenPackage>()->GetPersonSprites();
+    ASSERT_LT(redressed.chumPerson, static_cast<int>(monsters.size()));
+    EXPECT_EQ(raftNow.child(2)->get<host::SpriteRenderer>()->sprite, monsters[redressed.chumPerson]) << "a monster";
     sharkpack::ThemeManager& themes = sharkpack::ThemeManager::getInstance();
     EXPECT_EQ(raftNow.get<host::SpriteRenderer>()->color(), themes.GetRaftBaseColor(2));
     EXPECT_EQ(raftNow.child(0)->get<host::SpriteRenderer>()->color(), themes.GetRaftOutlineColor(2));

@@ -1,3 +1,7 @@
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include "game/Chum.h"
 #include "persistence/SavedData.h"
 #include "support/GameFixture.h"
@@ -108,24 +112,32 @@ TEST_F(SaveMomentsTest, AShotIsKeptAtLaunchAndPausesInItWriteNothingMore) {
     EXPECT_EQ(saved.writeCount(), writes + 1);
 }
 
-TEST_F(SaveMomentsTest, APauseDuringTheRoundStartStoresPiecesOnTheirSquares) {
+TEST_F(SaveMomentsTest, APauseDuringTheRoundStartStoresPiecesOnTheirTargetSquares) {
     sharkpack::SavedData::getInstance().newScore(10);
     g->round = 3;
+    raftAt(1, 1, 5);  // steps up and right to (2, 2); part of the way there it still reads as (1, 1)
     g->AdvanceRound();  // rafts glide to their squares for half a second
     runFor(0.1f);
     ASSERT_TRUE(g->transitioningRound);
     host->setFocus(false);
     const auto* board = SavedData::getInstance().getSavedBoardData();
     ASSERT_NE(board, nullptr);
-    for (const auto& item : board->boardItems) {
-        EXPECT_GE(item.getBoardRow(), 0);
-        EXPECT_LE(item.getBoardRow(), 8);
-    }
+    std::vector<std::pair<int, int>> stored, landed;
+    for (const auto& item : board->boardItems) stored.emplace_back(item.getBoardRow(), item.getBoardCol());
     for (const auto& raft : *g->enemySquares) {
         const host::Vec3 p = raft->position();
         EXPECT_EQ(p.x, std::round(p.x)) << "on its square centre";
         EXPECT_EQ(p.y, std::round(p.y));
     }
+    host->setFocus(true);
+    runFor(0.5f);  // any move still under way has ended
+    for (const auto* pieces : {&*g->enemySquares, &*g->sharkIncreasers})
+        for (const auto& piece : *pieces) {
+            const host::Vec3 p = piece->position();
+            landed.emplace_back(GameSceneScript::EnemyPosToSqIndex(p.y), GameSceneScript::EnemyPosToSqIndex(p.x));
+        }
+    EXPECT_EQ(stored, landed) << "chum, then pickups, each on the square it moved to";
+    EXPECT_EQ(landed.at(1), std::make_pair(2, 2)) << "the raft from (1, 1) has moved";
 }
 
 TEST_F(SaveMomentsTest, PausingInTheFirstTurnStoresNothingAndDropsAnOlderBoard) {
