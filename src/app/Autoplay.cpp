@@ -105,8 +105,10 @@ void GameWatch::observe(const host::Host& host) {
     }
     if (game_->unscaledLaunchStartTime != lastLaunch_) {
         lastLaunch_ = game_->unscaledLaunchStartTime;
-        ++turns_;
-        ++turnsThisGame_;
+        if (lastLaunch_ != 0) {  // a launch; the turn advance sets it back to 0
+            ++turns_;
+            ++turnsThisGame_;
+        }
     }
     const bool over = game_->roundOver || game_->round >= sharkpack::GameSceneScript::maxRound;
     if (over && !endSeen_ && sharkpack::DialogScript::IsShowing(game_->dialog.get())) {

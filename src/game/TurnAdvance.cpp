@@ -55,6 +55,8 @@ int GameSceneScript::NewEnemyCount(int round, StruggleTier tier, host::Random& r
 void GameSceneScript::AdvanceRound() {
     indicateContinuingLastGame = false;
     RemoveInstructLabel();
+    currentLaunchVel = {};
+    unscaledLaunchStartTime = 0;
     preLaunchBoardData.reset();
     preLaunchAlreadySaved = false;
     // A turn can end in the very frame the menu opens; the clock then stays frozen under the menu and

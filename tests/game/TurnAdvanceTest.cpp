@@ -200,6 +200,21 @@ TEST_F(TurnAdvanceTest, CoveringTheCaveEndsTheGameWithTheScoreOfTheTurnPlayed) {
     }
 }
 
+TEST_F(TurnAdvanceTest, TheTurnAdvanceLeavesNothingOfTheShotBehind) {
+    runFor(0.6f);
+    ASSERT_TRUE(g->aimingShark);
+    g->LaunchSharks({6, 8.48f});
+    for (int i = 0; i < 60 * 60 && g->round == 1; ++i) frames(1);
+    ASSERT_EQ(g->round, 2) << "the shot ended and the turn advanced";
+    EXPECT_EQ(g->currentLaunchVel.x, 0);
+    EXPECT_EQ(g->currentLaunchVel.y, 0);
+    EXPECT_EQ(g->unscaledLaunchStartTime, 0);
+    EXPECT_EQ(g->launchStartTime, 0);
+    EXPECT_FALSE(g->preLaunchBoardData);
+    EXPECT_FALSE(g->preLaunchAlreadySaved);
+    EXPECT_EQ(host->time().timeScale, 1);
+}
+
 TEST_F(TurnAdvanceTest, AFullOuterRingTakesNoNewPieces) {
     for (int i = 0; i <= 8; ++i)
         for (const Square& s : {Square{0, i}, Square{8, i}, Square{i, 0}, Square{i, 8}})
