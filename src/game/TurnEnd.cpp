@@ -64,6 +64,9 @@ void GameSceneScript::PrepareNewRound() {
         wrestlersLastTurn = 0;
     }
     numCloseQuarterEnemiesLastTurn = 0;
+    // The writes that ended the game came before this turn's counts, and a player leaving at the last dialog
+    // writes nothing more: keep the counts (and a win's achievements) now.
+    if (roundOver || round >= maxRound) saved.saveData();
     PrepareNewRoundIfAppropriate();
 }
 

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -81,6 +82,44 @@ TEST_F(GameOverTest, AResumeAtOneThousandShowsTheWinAgain) {
     EXPECT_EQ(resumed.round, 1000);
     ASSERT_TRUE(pressDialogButton()) << "the win dialog again";
     EXPECT_EQ(postedScores(), 1u);
+}
+
+// Leaving at the last dialog of a game (a quit, a kill) writes nothing more, so the file must already hold
+// what the game's last turn did.
+TEST_F(GameOverTest, TheLastTurnsCountsAreInTheFileWhenTheLastDialogShows) {
+    const struct {
+        const char* end;
+        int score;
+        bool raftBesideTheTarget;  // it steps onto the cave
+    } table[] = {{"a loss", 12, true}, {"the win", 999, false}};
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.end);
+        auto board = std::make_unique<sharkpack::SavedBoardData>();
+        board->currentRound = c.score;
+        board->sharkCount = 1;
+        auto raft = [](int row, int col, int life) {
+            sharkpack::SavedBoardItem item(sharkpack::BoardItemType::Chum, row, col);
+            item.chumLife = life;
+            return item;
+        };
+        board->boardItems.push_back(raft(3, 4, 1));  // below the cave: the shot sinks it
+        if (c.raftBesideTheTarget) board->boardItems.push_back(raft(3, 5, 9));
+        SavedData::getInstance().saveGameBoard(std::move(board));
+        const int sunkBefore = SavedData::getInstance().getGameStats().chumDestroyCount;
+        GameSceneScript& resumed = restart();
+        runFor(0.6f);
+        ASSERT_TRUE(resumed.aimingShark);
+        resumed.LaunchSharks({0, -10.6f});
+        for (int i = 0; i < 60 * 60 && !dialog().IsShowing(); ++i) frames(1);
+        ASSERT_TRUE(dialog().IsShowing());
+        const sharkpack::Stats& inMemory = SavedData::getInstance().getGameStats();
+        EXPECT_EQ(inMemory.chumDestroyCount, sunkBefore + 1);
+        auto counts = [](const sharkpack::Stats& s) {
+            return std::array{s.chumDestroyCount, s.sharkCollectCount, s.sharkBiteCount, s.cumulativeScore};
+        };
+        EXPECT_EQ(counts(SavedData(dataDir.str()).getGameStats()), counts(inMemory)) << "the file, read afresh";
+        ASSERT_TRUE(playAgain());
+    }
 }
 
 TEST_F(GameOverTest, PausingWhileTheFinalDialogShowsDropsTheBoard) {

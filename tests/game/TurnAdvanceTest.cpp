@@ -196,7 +196,8 @@ TEST_F(TurnAdvanceTest, CoveringTheCaveEndsTheGameWithTheScoreOfTheTurnPlayed) {
         EXPECT_EQ(saved.getGameStats().lastScores->front(), 17);
         EXPECT_EQ(saved.getGameStats().lastScores->size(), scoresBefore + 1) << "posted once";
         EXPECT_FALSE(saved.hasSavedGame());
-        EXPECT_EQ(saved.writeCount(), writes + 1) << (boardStored ? "with" : "without") << " a stored board";
+        EXPECT_EQ(saved.writeCount(), writes + 2) << "the post or the clearing, then the turn's counts, "
+                                                  << (boardStored ? "with" : "without") << " a stored board";
     }
 }
 
