@@ -1,7 +1,7 @@
 #include "themes/ThemeManager.h"
 
+#include <cassert>
 #include <memory>
-#include <stdexcept>
 
 #include "host/Render.h"
 #include "host/Singleton.h"
@@ -72,8 +72,14 @@ bool ThemeManager::UpdateBackgroundIndexIfNeeded(int currentScore) {
 
 ActiveTheme& ThemeManager::theme() const {
     // activeTheme lives on themePackage, so it is only safe to use while that object is alive.
-    if (!themePackage || !activeTheme) throw std::logic_error("no theme package attached");
-    return *activeTheme;
+    const bool attached = themePackage && activeTheme;
+    assert(attached && "no theme package attached");
+    if (attached) return *activeTheme;
+    // Release builds go on with the theme's fixed colours and no pictures rather than stop.
+    static RegularPackage bareRegular;
+    static HalloweenPackage bareSpecial;
+    if (specialThemeActive) return bareSpecial;
+    return bareRegular;
 }
 
 host::Color ThemeManager::GetDialogBackgroundColor() const { return theme().GetDialogBackgroundColor(); }

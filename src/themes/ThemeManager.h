@@ -34,7 +34,8 @@ public:
     bool UpdateBackgroundIndexIfNeeded(int currentScore);
     int backgroundIndex() const { return mostRecentBackgroundIndex; }
 
-    // Looks of the theme in force at the current band. They need an attached package (std::logic_error without).
+    // Looks of the theme in force at the current band. They need an attached package: asking without one is a
+    // programming error, checked by an assertion.
     host::Color GetDialogBackgroundColor() const;
     host::Color GetWaveColor() const;
     host::Color GetBeachBottomColor() const;

@@ -1,7 +1,6 @@
 #include <array>
 #include <ostream>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -366,7 +365,8 @@ TEST_F(ThemeManagerTest, PackageIsAttachedOnceAndNeededAgainAfterTheSceneGoes) {
     load([](host::Scene&) {}, "Other");
     frames(1);
     EXPECT_TRUE(themes().NeedsThemePackage());
-    EXPECT_THROW(themes().GetWaveColor(), std::logic_error);
+    // Stops a build with assertions; a release build goes on with the bare theme.
+    EXPECT_DEBUG_DEATH(themes().GetWaveColor(), "no theme package attached");
 }
 
 TEST_F(ThemeManagerTest, SplatterIsOneShortBurst) {
