@@ -25,6 +25,7 @@
 #include "host/sdl/SdlAudio.h"
 #include "host/sdl/SdlPlatform.h"
 #include "host/sdl/SdlWindowBackend.h"
+#include "localization/DesktopLanguage.h"
 #include "scenes/SceneCatalog.h"
 #include "sharks/AimControls.h"
 
@@ -189,6 +190,9 @@ std::unique_ptr<ReplayRecorder> makeRecorder(const Options& o, const host::Host&
 
 int run(const Options& given, const std::vector<ScriptEvent>& script) {
     Options options = given;
+    // --lang, else the desktop's locale variables; when none is set the platform asks the system itself.
+    if (options.language.empty())
+        options.language = sharkpack::desktopLanguage(sharkpack::LocaleEnvironment::fromProcess());
     std::optional<Replay> replay;
     std::optional<ScratchFolder> scratch;
     if (!options.replayPath.empty()) {

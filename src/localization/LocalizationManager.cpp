@@ -15,10 +15,10 @@ namespace {
 
 using Language = LocalizationManager::Language;
 
-// "zh_Hant-TW" -> {"zh", "hant", "tw"}.
+// "zh_Hant-TW" -> {"zh", "hant", "tw"}; a locale's codeset and modifier go: "zh_TW.UTF-8@x" -> {"zh", "tw"}.
 std::vector<std::string> subtags(const std::string& code) {
     std::vector<std::string> tags(1);
-    for (const char c : code) {
+    for (const char c : code.substr(0, code.find_first_of(".@"))) {
         if (c == '-' || c == '_') {
             tags.emplace_back();
         } else {
@@ -134,6 +134,8 @@ LocalizationManager& LocalizationManager::getInstance() {
 }
 
 void LocalizationManager::resetInstance() { slot.reset(); }
+
+bool LocalizationManager::HasTable(const std::string& code) { return parseLanguage(code) != Language::Other; }
 
 LocalizationManager::LocalizationManager(LanguageSource systemLanguage) : systemLanguage_(std::move(systemLanguage)) {
     LoadLocalizedText();

@@ -38,7 +38,8 @@ public:
     // Drops the instance; the next getInstance chooses the language again, as a new process would.
     static void resetInstance();
 
-    // `systemLanguage` gives a code such as "en-US", "pt_BR" or "zh-Hant" (any case).
+    // `systemLanguage` gives a code such as "en-US", "pt_BR" or "zh-Hant" (any case), or a locale name such as
+    // "zh_TW.UTF-8", whose codeset and modifier are ignored.
     explicit LocalizationManager(LanguageSource systemLanguage);
     LocalizationManager(const LocalizationManager&) = delete;
     LocalizationManager& operator=(const LocalizationManager&) = delete;
@@ -53,6 +54,9 @@ public:
     std::string GetString(LzKey key, const std::vector<std::string>& subs) const;
     // The text as zombie mode words it: on English devices the sunbathers become monsters.
     std::string GetThemedString(LzKey key, bool specialThemeActive) const;
+
+    // Whether the language of `code` has a table (English has the default one).
+    static bool HasTable(const std::string& code);
 
     bool isEnglishDevice() const { return currentLanguageCode_ == Language::English; }
     const SharedMap& defaultLocalizedText() const { return defaultLocalizedText_; }
