@@ -1,10 +1,11 @@
 #include "app/InputScript.h"
 
-#include <charconv>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <sstream>
+
+#include "app/InputText.h"
+#include "app/ParseNumber.h"
 
 namespace app {
 
@@ -26,20 +27,17 @@ const std::map<std::string, EventShape>& eventShapes() {
     return shapes;
 }
 
-bool parseFinite(const std::string& word, double& out) {
-    const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
-}
+// Far beyond any script written by hand or by a tool; a bigger file is a mistake (or /dev/zero).
+constexpr std::size_t kMaxScriptBytes = 64 * 1024 * 1024;
 
 // Parses one non-empty line; returns an error message or empty.
 std::string parseLine(const std::vector<std::string>& words, ScriptEvent& event) {
-    if (!parseFinite(words[0], event.time) || event.time < 0)
-        return "time '" + words[0] + "' is not a number of seconds >= 0";
+    if (!parseNumber(words[0], event.time) || event.time < 0)
+        return "time '" + excerpt(words[0]) + "' is not a number of seconds >= 0";
     if (words.size() < 2) return "missing event after the time";
     const auto shape = eventShapes().find(words[1]);
     if (shape == eventShapes().end())
-        return "unknown event '" + words[1] +
+        return "unknown event '" + excerpt(words[1]) +
                "' (expected down, move, up, back, focus-lost, focus-gained, pause, resume, quit or kill)";
     event.kind = shape->second.kind;
     const size_t expected = shape->second.takesPosition ? 4 : 2;
@@ -47,7 +45,7 @@ std::string parseLine(const std::vector<std::string>& words, ScriptEvent& event)
         return "'" + words[1] + "' takes " + (shape->second.takesPosition ? "two numbers X Y" : "no arguments");
     if (!shape->second.takesPosition) return {};
     double x, y;
-    if (!parseFinite(words[2], x) || !parseFinite(words[3], y)) return "X and Y must be numbers of pixels";
+    if (!parseNumber(words[2], x) || !parseNumber(words[3], y)) return "X and Y must be numbers of pixels";
     event.position = {static_cast<float>(x), static_cast<float>(y)};
     // Finite as a double can still overflow the float a position is held in.
     if (!std::isfinite(event.position.x) || !std::isfinite(event.position.y)) return "X and Y are out of range";
@@ -73,7 +71,7 @@ ScriptParse parseScript(const std::string& text, const std::string& source) {
             problem = "time goes backwards (the line before is at " + std::to_string(result.events.back().time) + " s)";
         if (!problem.empty()) {
             result.events.clear();
-            result.error = source + " line " + std::to_string(lineNo) + ": " + problem + ": \"" + raw + "\"";
+            result.error = source + " line " + std::to_string(lineNo) + ": " + problem + ": \"" + excerpt(raw) + "\"";
             return result;
         }
         result.events.push_back(event);
@@ -82,11 +80,9 @@ ScriptParse parseScript(const std::string& text, const std::string& source) {
 }
 
 ScriptParse loadScript(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) return {{}, "cannot read script " + path};
-    std::stringstream text;
-    text << file.rdbuf();
-    return parseScript(text.str(), path);
+    const InputFile file = readInputFile(path, "script", kMaxScriptBytes);
+    if (!file.text) return {{}, file.error};
+    return parseScript(*file.text, path);
 }
 
 }  // namespace app

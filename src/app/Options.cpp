@@ -1,41 +1,48 @@
 #include "app/Options.h"
 
-#include <charconv>
-#include <cmath>
 #include <functional>
 #include <map>
+
+#include "app/InputText.h"
+#include "app/ParseNumber.h"
+#include "host/ScreenBounds.h"
 
 namespace app {
 
 namespace {
 
-template <class T>
-bool parseNumber(const std::string& text, T& out) {
-    if (text.empty()) return false;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
+// The density the window size is checked at on its own; the pair is checked again with --dpi.
+constexpr float kPlainDpi = 160;
 
 bool parseSize(const std::string& text, int& w, int& h) {
     const auto x = text.find('x');
-    if (x == std::string::npos) return false;
-    return parseNumber(text.substr(0, x), w) && parseNumber(text.substr(x + 1), h) && w > 0 && h > 0 && w <= 16384 &&
-           h <= 16384;
+    int width, height;
+    if (x == std::string::npos || !parseNumber(std::string_view(text).substr(0, x), width) ||
+        !parseNumber(std::string_view(text).substr(x + 1), height) ||
+        !host::screenProblem({width, height, kPlainDpi}).empty())
+        return false;
+    w = width;
+    h = height;
+    return true;
 }
-
-bool positive(double v) { return std::isfinite(v) && v > 0; }
 
 using ValueSetter = std::function<bool(Options&, const std::string&)>;
 
+const std::string kWindowExpected = "WIDTHxHEIGHT in pixels, for example 540x960: each side " +
+                                    std::to_string(host::kMinScreenSide) + " to " +
+                                    std::to_string(host::kMaxScreenSide) + ", the longer at most " +
+                                    std::to_string(host::kMaxScreenAspect) + " times the shorter";
+const std::string kDpiExpected = "dots per inch, " + std::to_string(static_cast<int>(host::kMinScreenDpi)) + " to " +
+                                 std::to_string(static_cast<int>(host::kMaxScreenDpi));
+
 // Options that take a value; the setter says whether the value is acceptable.
-const std::map<std::string, std::pair<ValueSetter, const char*>>& valueOptions() {
-    static const std::map<std::string, std::pair<ValueSetter, const char*>> table = {
+const std::map<std::string, std::pair<ValueSetter, std::string>>& valueOptions() {
+    static const std::map<std::string, std::pair<ValueSetter, std::string>> table = {
         {"--window", {[](Options& o, const std::string& v) { return parseSize(v, o.windowWidth, o.windowHeight); },
-                      "WIDTHxHEIGHT in pixels, for example 540x960"}},
+                      kWindowExpected}},
         {"--seconds", {[](Options& o, const std::string& v) {
                            double s;
-                           if (!parseNumber(v, s) || !positive(s)) return false;
+                           if (!parseNumber(v, s) || s <= 0) return false;
                            o.seconds = s;
                            return true;
                        },
@@ -49,7 +56,7 @@ const std::map<std::string, std::pair<ValueSetter, const char*>>& valueOptions()
                       "a positive whole number"}},
         {"--frame-step", {[](Options& o, const std::string& v) {
                               float s;
-                              if (!parseNumber(v, s) || !positive(s) || s > 1) return false;
+                              if (!parseNumber(v, s) || s <= 0 || s > kMaxFrameStep) return false;
                               o.frameStep = s;
                               return true;
                           },
@@ -63,11 +70,11 @@ const std::map<std::string, std::pair<ValueSetter, const char*>>& valueOptions()
                     "a whole number"}},
         {"--dpi", {[](Options& o, const std::string& v) {
                        float d;
-                       if (!parseNumber(v, d) || !positive(d)) return false;
+                       if (!parseNumber(v, d) || !(d >= host::kMinScreenDpi && d <= host::kMaxScreenDpi)) return false;
                        o.dpi = d;
                        return true;
                    },
-                   "a positive number of dots per inch"}},
+                   kDpiExpected}},
         {"--data-dir", {[](Options& o, const std::string& v) { return !v.empty() && (o.dataDir = v, true); }, "a folder"}},
         {"--lang", {[](Options& o, const std::string& v) { return !v.empty() && (o.language = v, true); },
                     "a language code such as en, fr or zh-Hant"}},
@@ -112,6 +119,18 @@ const std::map<std::string, bool Options::*>& flagOptions() {
     return table;
 }
 
+// What no single option can say on its own; an error message or empty.
+std::string combinationProblem(const Options& o) {
+    if (!o.replayPath.empty() && !o.dataDir.empty())
+        return "--data-dir cannot go with --replay: a replay always plays in a scratch folder of its own, so that "
+               "the save in your data folder stays as it was";
+    if (!o.dpi) return "";
+    const std::string problem = host::screenProblem({o.windowWidth, o.windowHeight, *o.dpi});
+    if (problem.empty()) return "";
+    return "--window " + std::to_string(o.windowWidth) + "x" + std::to_string(o.windowHeight) +
+           " does not go with --dpi: " + problem;
+}
+
 }  // namespace
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -130,7 +149,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         }
         auto option = valueOptions().find(name);
         if (option == valueOptions().end()) {
-            result.error = "unknown argument '" + args[i] + "'";
+            result.error = "unknown argument '" + excerpt(args[i]) + "'";
             return result;
         }
         const auto& [setter, expected] = option->second;
@@ -142,10 +161,11 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             value = args[++i];
         }
         if (!setter(result.options, value)) {
-            result.error = "bad value '" + value + "' for " + name + ": expected " + expected;
+            result.error = "bad value '" + excerpt(value) + "' for " + name + ": expected " + expected;
             return result;
         }
     }
+    result.error = combinationProblem(result.options);
     return result;
 }
 
@@ -154,7 +174,8 @@ std::string usage() {
            "\n"
            "  -h, --help             show this help and exit\n"
            "  --version              show the version and exit\n"
-           "  --window WxH           window size in pixels (default 540x960, portrait)\n"
+           "  --window WxH           window size in pixels (default 540x960, portrait); each side\n"
+           "                         240 to 8192, the longer at most 3 times the shorter\n"
            "  --headless             no window and no audio device; simulated time, never sleeps\n"
            "  --skip-intro           start straight in the game scene\n"
            "  --frame-step S         simulated seconds per headless frame (default 1/60)\n"
@@ -162,18 +183,21 @@ std::string usage() {
            "  --frames N             stop after N frames\n"
            "  --seed N               seed the game's random generator (default: from the clock)\n"
            "  --data-dir DIR         folder for the save file (default: the per-user data folder;\n"
-           "                         the SHARKPACK_DATA_DIR environment variable also sets it)\n"
+           "                         the SHARKPACK_DATA_DIR environment variable also sets it);\n"
+           "                         not with --replay\n"
            "  --lang CODE            language instead of the system's, for example fr or zh-Hant\n"
-           "  --dpi N                screen density in dots per inch instead of the display's\n"
+           "  --dpi N                screen density in dots per inch instead of the display's,\n"
+           "                         30 to 1000, with at least half an inch across the window\n"
            "  --screenshot FILE.png  write the last frame as PNG on exit (works headless)\n"
            "  --script FILE          scripted input, one 'TIME EVENT ARGS' line per event:\n"
            "                         down|move|up X Y, back, focus-lost, focus-gained, pause,\n"
            "                         resume, quit, kill; '#' starts a comment\n"
            "  --dump FILE.json       write a JSON snapshot of the scene on exit\n"
-           "  --record FILE          write a replay: the start (seed, screen, language, save file)\n"
-           "                         and every input and frame, whatever gives them\n"
+           "  --record FILE          write a replay: the start (seed, screen, language, the save,\n"
+           "                         service and current log files) and every input and frame\n"
            "  --replay FILE          play a replay back (headless or in a window; input is ignored)\n"
-           "                         to the state the recorded run ended in\n"
+           "                         to the state the recorded run ended in, in a scratch data\n"
+           "                         folder: your own save is never read or changed\n"
            "  --autoplay             a built-in player plays game after game, one line per game\n"
            "  --games N              with --autoplay: stop after N games\n"
            "  --monkey SEED          random taps, drags, keys, pauses and resizes, seeded\n"

@@ -7,6 +7,9 @@
 
 namespace app {
 
+// The longest simulated frame a headless run may step, in seconds; a replay's frames are held to it too.
+inline constexpr float kMaxFrameStep = 1;
+
 // Everything the command line can set.
 struct Options {
     int windowWidth = 540;

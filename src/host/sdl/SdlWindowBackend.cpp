@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "host/Host.h"
+#include "host/ScreenBounds.h"
 
 namespace host {
 
@@ -136,7 +137,7 @@ ScreenInfo SdlWindowBackend::screen() const {
     float dpi = 0;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) != 0 || dpi <= 0)
         dpi = kDefaultDpi;
-    return {a.width, a.height, dpi};
+    return withinScreenBounds({a.width, a.height, dpi});
 }
 
 // Where the host's frame is shown (see SdlRenderer's present), scaled to the frame's pixels; in play that is

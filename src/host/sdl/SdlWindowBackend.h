@@ -31,7 +31,8 @@ public:
     SdlWindowBackend(const SdlWindowBackend&) = delete;
     SdlWindowBackend& operator=(const SdlWindowBackend&) = delete;
 
-    // The game area in drawable pixels and the display's dpi (160 when it reports none).
+    // The game area in drawable pixels and the display's dpi (160 when it reports none), within the screen
+    // bounds (a window dragged smaller still plays, its frame shown scaled down).
     ScreenInfo screen() const override;
     Renderer* renderer() override;
     // The window's own renderer: screenshots read back the last frame it drew.
