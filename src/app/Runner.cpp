@@ -160,7 +160,8 @@ private:
     std::string path_;
 };
 
-// A replay starts where its recording did and takes no other input.
+// A replay starts where its recording did and takes no other input. Its files go into a scratch folder, never
+// the player's own: the command line refuses --data-dir with --replay, and SHARKPACK_DATA_DIR is passed over.
 void startLike(const ReplayStart& start, Options& o, std::optional<ScratchFolder>& scratch) {
     o.windowWidth = start.screen.width;
     o.windowHeight = start.screen.height;
@@ -169,7 +170,7 @@ void startLike(const ReplayStart& start, Options& o, std::optional<ScratchFolder
     o.skipIntro = start.skipIntro;
     o.autoplay = false;
     o.monkeySeed.reset();
-    if (o.dataDir.empty()) o.dataDir = scratch.emplace().path();
+    o.dataDir = scratch.emplace().path();
     if (!writeDataFiles(o.dataDir, start.dataFiles))
         throw std::runtime_error("cannot write the replay's save file into " + o.dataDir);
 }
@@ -208,7 +209,7 @@ int run(const Options& given, const std::vector<ScriptEvent>& script) {
     using Links = host::SdlPlatform::Links;
     const Links links = options.headless || replay ? Links::ToLog : Links::ToDesktop;
     host::SdlPlatform platform(options.dataDir, options.language, links);
-    DataFiles startingFiles = options.recordPath.empty() ? DataFiles{} : readDataFiles(platform.dataDir());
+    DataFiles startingFiles = options.recordPath.empty() ? DataFiles{} : recordDataFiles(platform.dataDir());
     host::installFontMetrics();
     auto backend = makeBackend(options);
     auto audio = makeAudio(options);
