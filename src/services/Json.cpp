@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <utility>
 
 namespace sharkpack::json {
 
@@ -23,6 +24,43 @@ void appendUtf8(std::string& out, uint32_t codePoint) {
         out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (codePoint & 0x3F));
     }
+}
+
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
+
+// How many bytes at the start of `text` make one well-formed UTF-8 character, or, when they make none, how
+// many to replace by one U+FFFD (the longest start of a character there, at least one byte).
+struct Utf8Step {
+    std::size_t length;
+    bool valid;
+};
+
+Utf8Step nextUtf8(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return {1, true};
+    std::size_t length = 0;
+    // The second byte's range excludes overlong forms, surrogates and code points beyond U+10FFFF.
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return {1, false};
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if (i >= text.size() || byte(i) < low || byte(i) > high) return {i, false};
+        low = 0x80;
+        high = 0xBF;
+    }
+    return {length, true};
 }
 
 // Recursive descent over the text; every failure is a nullopt that unwinds to the caller.
@@ -75,7 +113,7 @@ private:
             if (!key || !consume(':')) return std::nullopt;
             std::optional<Value> value = parseValue(depth + 1);
             if (!value) return std::nullopt;
-            object.emplace_back(std::move(*key), std::move(*value));
+            object.push_back({std::move(*key), std::move(*value)});
         } while (consume(','));
         if (!consume('}')) return std::nullopt;
         return object;
@@ -102,12 +140,23 @@ private:
             if (c == '"') return out;
             if (static_cast<unsigned char>(c) < 0x20) return std::nullopt;
             if (c != '\\') {
-                out += c;
+                appendCharacter(out);
             } else if (!parseEscape(out)) {
                 return std::nullopt;
             }
         }
         return std::nullopt;
+    }
+
+    // The character whose first byte was just read; invalid UTF-8 becomes U+FFFD, so that what is read can
+    // always be written back as JSON.
+    void appendCharacter(std::string& out) {
+        const Utf8Step step = nextUtf8(text_.substr(pos_ - 1));
+        if (step.valid)
+            out += text_.substr(pos_ - 1, step.length);
+        else
+            out += kReplacementCharacter;
+        pos_ += step.length - 1;
     }
 
     bool parseEscape(std::string& out) {

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <variant>
 #include <vector>
 
@@ -16,19 +15,27 @@ namespace sharkpack::json {
 std::string quoted(std::string_view text);
 
 struct Value;
+struct Member;
 using Array = std::vector<Value>;
-// Members in the order of the text, so a reader can check the order as well as the keys.
-using Object = std::vector<std::pair<std::string, Value>>;
+// Members in the order of the text, so a reader can check the order as well as the keys. (A struct of its
+// own rather than a pair, which would need Value complete before Value can be defined.)
+using Object = std::vector<Member>;
 
 struct Value {
     std::variant<std::nullptr_t, bool, int64_t, std::string, Array, Object> data;
+};
+
+struct Member {
+    std::string name;
+    Value value;
 };
 
 // Nesting deeper than this is refused, which bounds the reader's recursion on a damaged file.
 inline constexpr std::size_t kMaxDepth = 16;
 
 // The one JSON value that makes up `text` (with spaces around it), or nullopt when `text` is anything else.
-// Numbers must be integers that fit 64 bits: the game's files hold no others.
+// Numbers must be integers that fit 64 bits: the game's files hold no others. Strings come back as UTF-8, each
+// invalid sequence in the text replaced by U+FFFD.
 std::optional<Value> parse(std::string_view text);
 
 // The value of the first member named `key`, or null.

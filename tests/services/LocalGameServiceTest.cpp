@@ -219,6 +219,39 @@ TEST(ServiceFileTest, TheFileHoldsThisTextAndReadsBackTheSame) {
     EXPECT_EQ(decodeServiceState(text), state);
 }
 
+// Text that is not UTF-8 would be written back as it came and leave a file that is no longer JSON: each
+// invalid sequence reads as one U+FFFD (the longest start of a character there, at least a byte).
+TEST(ServiceFileTest, InvalidUtf8InATextReadsAsReplacementCharacters) {
+    const std::string r = "\xEF\xBF\xBD";
+    const struct {
+        const char* name;
+        std::string date;
+        std::string read;
+    } table[] = {
+        {"valid", "2024 \xC3\xA9 \xE2\x82\xAC \xF0\x9F\xA6\x88", "2024 \xC3\xA9 \xE2\x82\xAC \xF0\x9F\xA6\x88"},
+        {"lone continuation byte", "a\x80z", "a" + r + "z"},
+        {"lead byte at the end", "a\xC3", "a" + r},
+        {"lead byte before a letter", "\xC3z", r + "z"},
+        {"overlong two bytes", "\xC0\xAF", r + r},
+        {"overlong three bytes", "\xE0\x80\xAF", r + r + r},
+        {"surrogate", "\xED\xA0\x80", r + r + r},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", r + r + r + r},
+        {"four bytes cut short", "\xF0\x9F\xA6z", r + "z"},
+        {"never in UTF-8", "\xFE\xFF", r + r},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.name);
+        const std::string text = R"({"version":1,"leaderboard":[{"score":3,"date":")" + c.date + R"("}],)"
+                                 R"("achievements":{")" + c.date + R"(":5}})";
+        const std::optional<LocalServiceState> read = decodeServiceState(text);
+        ASSERT_TRUE(read);
+        ASSERT_EQ(read->leaderboard.size(), 1u);
+        EXPECT_EQ(read->leaderboard[0].date, c.read);
+        EXPECT_EQ(read->achievements, (std::map<std::string, int>{{c.read, 5}}));
+        EXPECT_EQ(decodeServiceState(encodeServiceState(*read)), read) << "written back, it reads the same";
+    }
+}
+
 TEST_F(LocalGameServiceTest, ADamagedFileStartsAfresh) {
     const std::string good =
         R"({"version":1,"lastReported":30,"leaderboard":[{"score":30,"date":"d1"},{"score":5,"date":"d2"}],)"

@@ -57,7 +57,7 @@ inline sharkpack::json::Object objectOf(const std::string& line) {
 
 inline std::vector<std::string> keysOf(const sharkpack::json::Object& object) {
     std::vector<std::string> keys;
-    for (const auto& member : object) keys.push_back(member.first);
+    for (const auto& member : object) keys.push_back(member.name);
     return keys;
 }
 
