@@ -1,6 +1,6 @@
 // Feeds arbitrary argument lists (the input split at NUL bytes) to the command-line parser. It must never
-// crash, and whatever it accepts must be usable as given: a window of sane size, positive finite clocks
-// and limits. Build and run with tools/fuzz.sh.
+// crash, and whatever it accepts must be usable as given: a screen the game plays on, positive finite clocks
+// and limits, a replay that keeps off the data folder. Build and run with tools/fuzz.sh.
 
 #include <cmath>
 #include <cstdint>
@@ -9,17 +9,18 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "host/ScreenBounds.h"
 
 namespace {
 
 bool usable(const app::Options& o) {
-    const bool window = o.windowWidth > 0 && o.windowHeight > 0 && o.windowWidth <= 16384 && o.windowHeight <= 16384;
+    const bool window = host::screenProblem({o.windowWidth, o.windowHeight, o.dpi.value_or(160)}).empty();
     const bool step = std::isfinite(o.frameStep) && o.frameStep > 0 && o.frameStep <= 1;
     const bool seconds = !o.seconds || (std::isfinite(*o.seconds) && *o.seconds > 0);
     const bool frames = !o.frames || *o.frames > 0;
-    const bool dpi = !o.dpi || (std::isfinite(*o.dpi) && *o.dpi > 0);
+    const bool replay = o.replayPath.empty() || o.dataDir.empty();
     const bool games = !o.games || *o.games > 0;
-    return window && step && seconds && frames && dpi && games && o.monkeyEvents > 0;
+    return window && step && seconds && frames && replay && games && o.monkeyEvents > 0;
 }
 
 }  // namespace

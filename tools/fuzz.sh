@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Fuzzes the game's readers of outside input with libFuzzer, ASan and UBSan: the save-file reader, the
-# input-script parser and the command-line parser, all at once, each for SECONDS.
+# input-script parser, the command-line parser, the game service's file reader and the replay reader, all at
+# once, each for SECONDS.
 # Usage: tools/fuzz.sh [SECONDS] [TARGET...]     (default 60 s, every target)
-# Targets: save-loader, input-script, command-line. Seeds: fuzz/corpus/TARGET (read, never written).
+# Targets: save-loader, input-script, command-line, service-file, replay. Seeds: fuzz/corpus/TARGET (read,
+# never written).
 # Needs Debian's clang and libclang-rt-14-dev (the fuzzer and sanitizer runtimes).
 # Inputs found go to build/fuzz/corpus/TARGET; a failing input is kept as build/fuzz/TARGET-crash-*, and the
 # command that reproduces it is printed.
@@ -15,14 +17,19 @@ OUT="$ROOT/build/fuzz"
 # Hostile input must not buy unbounded memory: a single allocation over 256 MB or a process over 2 GB fails.
 LIMITS=(-rss_limit_mb=2048 -malloc_limit_mb=256)
 
+NUMBERS="src/app/ParseNumber.cpp src/app/InputText.cpp"
 declare -A SOURCES=(
     [save-loader]="src/persistence/SaveCodec.cpp fuzz/SaveLoaderFuzz.cpp"
-    [input-script]="src/app/InputScript.cpp fuzz/InputScriptFuzz.cpp"
-    [command-line]="src/app/Options.cpp fuzz/CommandLineFuzz.cpp"
+    [input-script]="src/app/InputScript.cpp $NUMBERS fuzz/InputScriptFuzz.cpp"
+    [command-line]="src/app/Options.cpp $NUMBERS src/host/ScreenBounds.cpp fuzz/CommandLineFuzz.cpp"
+    [service-file]="src/services/Json.cpp src/services/LocalServiceState.cpp fuzz/ServiceFileFuzz.cpp"
+    [replay]="src/app/ReplayFormat.cpp $NUMBERS src/host/ScreenBounds.cpp fuzz/ReplayFuzz.cpp"
 )
-declare -A MAX_LEN=([save-loader]=4096 [input-script]=2048 [command-line]=512)
+declare -A MAX_LEN=([save-loader]=4096 [input-script]=2048 [command-line]=512 [service-file]=4096 [replay]=4096)
 TARGETS=("$@")
-[ ${#TARGETS[@]} -eq 0 ] && TARGETS=(save-loader input-script command-line)
+[ ${#TARGETS[@]} -eq 0 ] && TARGETS=(save-loader input-script command-line service-file replay)
+# The replay reader refuses a replay of any other game version than the one built.
+VERSION="$(sed -n 's/^project(sharkpack VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")"
 
 command -v clang++ >/dev/null || { echo "error: clang++ not found; apt-get install clang libclang-rt-14-dev" >&2; exit 1; }
 mkdir -p "$OUT"
@@ -32,7 +39,7 @@ build_target() {
     for s in ${SOURCES[$target]}; do sources+=("$ROOT/$s"); done
     clang++ -std=c++20 -O1 -g -Wall -Wextra -Wpedantic \
         -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-        -I"$ROOT/src" "${sources[@]}" -o "$OUT/$target-fuzz"
+        -DSHARKPACK_VERSION="\"$VERSION\"" -I"$ROOT/src" "${sources[@]}" -o "$OUT/$target-fuzz"
 }
 
 run_target() {
