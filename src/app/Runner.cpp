@@ -20,6 +20,7 @@
 #include "host/Audio.h"
 #include "host/Host.h"
 #include "host/Renderer.h"
+#include "host/ScreenBounds.h"
 #include "host/headless/HeadlessBackend.h"
 #include "host/sdl/Fonts.h"
 #include "host/sdl/SdlAudio.h"
@@ -115,11 +116,17 @@ bool limitReached(const Options& o, const host::Host& h, long long frames) {
     return o.seconds && h.time().unscaledTime >= *o.seconds - 1e-9;
 }
 
+// The window's screen at the --dpi given. A window smaller than that density needs grows the screen to fit (it
+// is shown scaled), so that every screen of the run, and of its replay, is one the game plays on.
+host::ScreenInfo withDpiOverride(const Options& o, host::ScreenInfo s) {
+    if (!o.dpi) return s;
+    s.dpi = *o.dpi;
+    return host::withinScreenBounds(s);
+}
+
 void keepDpiOverride(const Options& o, host::Host& h) {
     if (!o.dpi || h.screen().dpi == *o.dpi) return;
-    host::ScreenInfo s = h.screen();
-    s.dpi = *o.dpi;
-    h.setScreen(s);
+    h.setScreen(withDpiOverride(o, h.screen()));
 }
 
 bool writeScreenshot(host::Host& h, host::Backend& backend, const std::string& path) {
@@ -214,7 +221,7 @@ int run(const Options& given, const std::vector<ScriptEvent>& script) {
     auto backend = makeBackend(options);
     auto audio = makeAudio(options);
     host::ScreenInfo screen = replay ? replay->start.screen : backend->screen();
-    if (options.dpi) screen.dpi = *options.dpi;
+    screen = withDpiOverride(options, screen);
     const uint64_t seed = replay ? replay->start.seed : chooseSeed(options);
     host::Host h(platform, *audio, screen, seed);
     const std::unique_ptr<ReplayRecorder> recorder = makeRecorder(options, h, platform, seed, std::move(startingFiles));

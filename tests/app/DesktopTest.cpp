@@ -5,6 +5,7 @@
 #include <memory>
 #include <tuple>
 
+#include "host/ScreenBounds.h"
 #include "host/sdl/SdlWindowBackend.h"
 #include "support/HostFixture.h"
 
@@ -102,6 +103,27 @@ TEST_F(DesktopTest, TheGameAreaKeepsThePortraitBoardWholeAndTouchesMapIntoIt) {
     mouse(SDL_MOUSEBUTTONDOWN, 10, 20);
     ASSERT_EQ(host->input().touchCount(), 1);
     EXPECT_EQ(host->input().touch(0)->position, (host::Vec2{20, 1880}));
+}
+
+// A window dragged smaller or narrower than any display still gives the game a screen it plays on (so that a
+// recording of it replays), shown scaled in the window: a press in the middle of the window is one in the
+// middle of the screen.
+TEST_F(DesktopTest, AWindowDraggedBeyondTheScreenBoundsGivesAPlayableScreen) {
+    const struct {
+        int width, height;
+    } table[] = {{100, 100}, {20, 600}, {300, 2000}, {2000, 60}};
+    for (const auto& c : table) {
+        resize(c.width, c.height);
+        const host::ScreenInfo screen = host->screen();
+        EXPECT_EQ(host::screenProblem(screen), "") << c.width << "x" << c.height;
+        mouse(SDL_MOUSEBUTTONDOWN, c.width / 2, c.height / 2);
+        ASSERT_EQ(host->input().touchCount(), 1) << c.width << "x" << c.height;
+        const host::Vec2 at = host->input().touch(0)->position;
+        EXPECT_NEAR(at.x, screen.width / 2.0f, screen.width / 50.0f) << c.width << "x" << c.height;
+        EXPECT_NEAR(at.y, screen.height / 2.0f, screen.height / 50.0f) << c.width << "x" << c.height;
+        mouse(SDL_MOUSEBUTTONUP, c.width / 2, c.height / 2);
+        frames(1);
+    }
 }
 
 TEST_F(DesktopTest, KeysBecomeHostKeysAndWindowKeysStayWithTheWindow) {
