@@ -7,39 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "persistence/SaveCodec.h"
 #include "support/GameProcess.h"
+#include "support/SavedRecord.h"
 
 namespace {
 
+using testing_support::RecordTotals;
 using testing_support::runSharkpack;
 
 constexpr int kKilled = 128 + 9;
-
-// What must only grow on file across kills: the best score, every statistic and the achievements.
-struct Totals {
-    int32_t best = 0;
-    std::vector<int32_t> stats = std::vector<int32_t>(5, 0);
-    std::vector<int> achievements;
-
-    static Totals of(const sharkpack::SaveObject& save) {
-        Totals t;
-        t.best = save.bestScore;
-        if (const auto& s = save.gameStats)
-            t.stats = {s->chumDestroyCount, s->sharkCollectCount, s->sharkBiteCount, s->cumulativeScore,
-                       static_cast<int32_t>(s->lastScores ? s->lastScores->size() : 0)};
-        if (save.achieves)
-            for (auto id : *save.achieves) t.achievements.push_back(static_cast<int>(id));
-        std::sort(t.achievements.begin(), t.achievements.end());
-        return t;
-    }
-    bool covers(const Totals& before) const {
-        for (size_t i = 0; i < stats.size(); ++i)
-            if (stats[i] < before.stats[i]) return false;
-        return best >= before.best && std::includes(achievements.begin(), achievements.end(),
-                                                    before.achievements.begin(), before.achievements.end());
-    }
-};
 
 // How a run is brought down. The scripted kill lands between frames at a chosen moment of play; the
 // outside kill at any instant of the process, mid-frame or mid-write; the save hooks inside the write itself.
@@ -84,18 +60,10 @@ protected:
         c.args.insert(c.args.end(), {"--seconds", "900"});  // never reached: something kills every run first
         return c;
     }
-
-    // The save file: none before the first write, and otherwise always one that reads.
-    std::optional<sharkpack::SaveObject> saved() {
-        const auto path = std::filesystem::path(data) / "gameData.gd";
-        if (!std::filesystem::exists(path)) return sharkpack::SaveObject{};
-        const std::string text = testing_support::readText(path.string());
-        return sharkpack::decodeSave(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-    }
 };
 
 TEST_F(KillSoakTest, TwoHundredKillsNeverLoseTheRecordOrTheGame) {
-    Totals before;
+    RecordTotals before;
     int kills = 0, resumesChecked = 0;
     for (int n = 0; n < 200; ++n) {
         const Cycle c = cycle(n);
@@ -103,9 +71,9 @@ TEST_F(KillSoakTest, TwoHundredKillsNeverLoseTheRecordOrTheGame) {
         SCOPED_TRACE("cycle " + std::to_string(n) + ": " + run.err);
         ASSERT_EQ(run.exitCode, kKilled) << "every start loads what it finds and plays until killed";
         ++kills;
-        const auto record = saved();
+        const auto record = testing_support::savedRecord(data);
         ASSERT_TRUE(record) << "the save file is always whole";
-        const Totals now = Totals::of(*record);
+        const RecordTotals now = RecordTotals::of(*record);
         ASSERT_TRUE(now.covers(before)) << "best " << before.best << " -> " << now.best;
         before = now;
 
