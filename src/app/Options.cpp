@@ -209,7 +209,8 @@ std::string usage() {
            "Start opens the menu.\n"
            "\n"
            "Exit status: 0 when the run ended normally, 1 when it failed (no window, a file that\n"
-           "could not be written), 2 for a bad command line, script or replay file.\n"
+           "could not be written, the data folder in use by another run of the game), 2 for a bad\n"
+           "command line, script or replay file.\n"
            "\n"
            "Environment: SHARKPACK_DATA_DIR, SHARKPACK_ASSETS (asset folder), SHARKPACK_FONT (font file).\n";
 }

@@ -27,6 +27,9 @@
 #include "host/sdl/SdlPlatform.h"
 #include "host/sdl/SdlWindowBackend.h"
 #include "localization/DesktopLanguage.h"
+#include "persistence/AtomicFile.h"
+#include "persistence/DataFolderLock.h"
+#include "persistence/UnwrittenFiles.h"
 #include "scenes/SceneCatalog.h"
 #include "sharks/AimControls.h"
 
@@ -42,6 +45,10 @@ void onStopSignal(int) { g_stopSignal = 1; }
 void catchStopSignals() {
     for (int sig : {SIGTERM, SIGINT, SIGHUP}) std::signal(sig, onStopSignal);
 }
+
+// A write past a file-size limit (`ulimit -f`) would end the process; ignored, the write fails with EFBIG
+// instead, and is reported as any failed write.
+void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 void stopIfSignalled(host::Host& h) {
     if (!g_stopSignal || h.quitRequested()) return;
@@ -194,9 +201,17 @@ std::unique_ptr<ReplayRecorder> makeRecorder(const Options& o, const host::Host&
     return std::make_unique<ReplayRecorder>(o.recordPath, start, h);
 }
 
+// Every data file whose latest write failed, each said on stderr; true when there was none.
+bool everyFileWritten() {
+    const std::vector<std::string> failures = sharkpack::unwritten_files::failures();
+    for (const std::string& failure : failures) std::fprintf(stderr, "sharkpack: could not write %s\n", failure.c_str());
+    return failures.empty();
+}
+
 }  // namespace
 
 int run(const Options& given, const std::vector<ScriptEvent>& script) {
+    ignoreFileSizeSignal();
     Options options = given;
     // --lang, else the desktop's locale variables; when none is set the platform asks the system itself.
     if (options.language.empty())
@@ -216,6 +231,9 @@ int run(const Options& given, const std::vector<ScriptEvent>& script) {
     using Links = host::SdlPlatform::Links;
     const Links links = options.headless || replay ? Links::ToLog : Links::ToDesktop;
     host::SdlPlatform platform(options.dataDir, options.language, links);
+    // Held until the run has written its last file.
+    const sharkpack::DataFolderLock lock(platform.dataDir());
+    sharkpack::removeLeftoverTemporaryFiles(platform.dataDir());
     DataFiles startingFiles = options.recordPath.empty() ? DataFiles{} : recordDataFiles(platform.dataDir());
     host::installFontMetrics();
     auto backend = makeBackend(options);
@@ -276,7 +294,7 @@ int run(const Options& given, const std::vector<ScriptEvent>& script) {
     h.input().setListener(nullptr);
     // In dependency order and while the host still lives, not in the arbitrary order of static destruction.
     resetSingletons();
-    return code;
+    return everyFileWritten() ? code : 1;
 }
 
 }  // namespace app

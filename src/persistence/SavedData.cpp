@@ -26,7 +26,9 @@ std::string SavedData::getSaveFileName() const { return dataDir_ + "/gameData.gd
 
 void SavedData::loadData() {
     try {
-        const auto bytes = readWholeFile(getSaveFileName(), kSaveMaxFileBytes);
+        std::string failure;
+        const auto bytes = readWholeFile(getSaveFileName(), kSaveMaxFileBytes, failure);
+        if (!failure.empty()) host::debuglog::write("save not read, starting afresh: " + failure);
         auto loaded = bytes ? decodeSave(*bytes) : std::nullopt;
         save_ = loaded ? std::move(*loaded) : SaveObject{};
     } catch (...) {
@@ -36,21 +38,26 @@ void SavedData::loadData() {
 }
 
 void SavedData::saveData() {
-    bool saved = false;
+    std::string failure;
     try {
         if (achievementsSource_ && achievementsSource_->AchievementsNotSaved()) {
             save_.achieves = achievementsSource_->GatherAchievesForSave();
         }
-        const auto bytes = encodeSave(save_);
-        saved = bytes && replaceFileAtomically(getSaveFileName(), *bytes);
+        if (const auto bytes = encodeSave(save_))
+            replaceFileAtomically(getSaveFileName(), *bytes, failure);
+        else
+            failure = getSaveFileName() + ": the record holds what the file's format cannot";
     } catch (...) {
         // Out of memory or a throwing achievements source: the record in memory still stands.
+        failure = getSaveFileName() + ": out of memory, or the achievements could not be gathered";
     }
-    if (saved) {
+    if (failure.empty()) {
         ++writeCount_;
-    } else {
-        host::debuglog::write("save failed!");
+    } else if (failure != reportedFailure_) {
+        host::debuglog::write("save failed! " + failure);
     }
+    // Said once per cause: the same failure at every turn's end would bury everything else in the log.
+    reportedFailure_ = failure;
 }
 
 bool SavedData::newScore(int32_t score) {

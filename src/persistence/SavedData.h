@@ -37,7 +37,8 @@ public:
     // Replaces the record with the file's, or with a new one when there is no readable file. A damaged
     // file is left alone; the next write replaces it.
     void loadData();
-    // Writes the whole record, first taking in any unsaved achievements. Never throws; a failure is logged.
+    // Writes the whole record, first taking in any unsaved achievements. Never throws; a failure is logged
+    // as "save failed! " with the file and why, once until the cause changes or a write goes through.
     void saveData();
 
     // Stores and writes `score` when it beats the best; an equal score is not a new best.
@@ -83,6 +84,7 @@ private:
     SaveObject save_;
     UnsavedAchievementsSource* achievementsSource_ = nullptr;
     int writeCount_ = 0;
+    std::string reportedFailure_;
 };
 
 }  // namespace sharkpack

@@ -1,7 +1,6 @@
 #include "services/LocalGameService.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <utility>
 
 #include "host/Host.h"
@@ -71,7 +70,8 @@ bool LocalGameServiceClient::isUnlocked(const std::string& achievementId) const 
 
 void LocalGameServiceClient::load() {
     const std::string path = filePath();
-    const std::optional<std::vector<uint8_t>> bytes = readWholeFile(path, kMaxFileBytes);
+    std::string failure;
+    const std::optional<std::vector<uint8_t>> bytes = readWholeFile(path, kMaxFileBytes, failure);
     std::optional<LocalServiceState> loaded;
     if (bytes) loaded = decodeServiceState({reinterpret_cast<const char*>(bytes->data()), bytes->size()});
     if (loaded) {
@@ -79,8 +79,8 @@ void LocalGameServiceClient::load() {
         return;
     }
     // A missing file is a new player; anything else that does not load is worth a line.
-    std::error_code error;
-    if (std::filesystem::exists(path, error)) host::debuglog::write("game service file unreadable, starting afresh");
+    if (bytes) failure = path + ": not a game service file";
+    if (!failure.empty()) host::debuglog::write("game service file unreadable, starting afresh: " + failure);
 }
 
 void LocalGameServiceClient::storeSoon(Completion done) {
@@ -100,12 +100,14 @@ void LocalGameServiceClient::storePending() {
 
 bool LocalGameServiceClient::store() {
     const std::string text = encodeServiceState(state_);
-    if (replaceFileAtomically(filePath(), std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()))) {
+    std::string failure;
+    if (replaceFileAtomically(filePath(), std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
+                              failure)) {
         return true;
     }
     if (!writeFailureReported_) {
         writeFailureReported_ = true;
-        host::debuglog::write("game service file not written: " + filePath());
+        host::debuglog::write("game service file not written: " + failure);
     }
     return false;
 }

@@ -1,10 +1,14 @@
 #include "services/RotatingLogFile.h"
 
-#include <cstdio>
-#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <span>
 #include <utility>
 
 #include "host/Platform.h"
+#include "persistence/DataFile.h"
+#include "persistence/UnwrittenFiles.h"
 
 namespace sharkpack {
 
@@ -12,23 +16,35 @@ RotatingLogFile::RotatingLogFile(std::string path, std::uintmax_t maxBytes)
     : path_(std::move(path)), maxBytes_(maxBytes) {}
 
 void RotatingLogFile::append(const std::string& line) {
-    if (write(line + '\n') || failureReported_) return;
+    const std::string reason = write(line + '\n');
+    const std::string failure = reason.empty() ? "" : path_ + ": " + reason;
+    unwritten_files::noteWrite(path_, failure);
+    if (failure.empty() || failureReported_) return;
     failureReported_ = true;
-    host::debuglog::write("analytics not written: " + path_);
+    host::debuglog::write("analytics not written: " + failure);
 }
 
-bool RotatingLogFile::write(const std::string& text) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path_, error);
-    // A missing file is size 0 (and an error, which is fine: appending creates it).
-    if (!error && size > 0 && size + text.size() > maxBytes_) {
-        std::filesystem::rename(path_, path_ + ".1", error);
-        if (error) return false;
+std::string RotatingLogFile::write(const std::string& text) {
+    if (std::string reason = makeRoomFor(text.size()); !reason.empty()) return reason;
+    DataFile file(path_, O_WRONLY | O_APPEND | O_CREAT);
+    const std::optional<std::uintmax_t> size = file.size();
+    if (!size) return file.reason();
+    if (!file.write(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()))) {
+        const std::string reason = file.reason();
+        file.truncate(*size);
+        return reason;
     }
-    std::FILE* file = std::fopen(path_.c_str(), "ab");
-    if (!file) return false;
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    return std::fclose(file) == 0 && written;
+    return file.close() ? "" : file.reason();
+}
+
+std::string RotatingLogFile::makeRoomFor(std::uintmax_t bytes) {
+    struct stat status {};
+    // A missing file has room; what is not a regular file is refused by the open that follows.
+    if (::lstat(path_.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return "";
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (size == 0 || size + bytes <= maxBytes_) return "";
+    std::string reason;
+    return renameOverRegularFile(path_, path_ + ".1", reason) ? "" : "moving it to " + path_ + ".1: " + reason;
 }
 
 }  // namespace sharkpack

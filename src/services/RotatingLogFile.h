@@ -7,7 +7,9 @@ namespace sharkpack {
 
 // A text file that grows a line at a time and stays bounded: a line that would take it past `maxBytes` first
 // moves the file to "<path>.1" (replacing the older one) and starts a new one, so at most about twice the limit
-// stays on disk. Nothing is fsynced: a line lost in a crash costs nothing.
+// stays on disk. Nothing is fsynced: a line lost in a crash costs nothing. Only a regular file of the folder's
+// own is written (persistence/DataFile.h), and a line is written whole or not at all: one cut short by a full
+// disk or a file-size limit is taken back.
 class RotatingLogFile {
 public:
     static constexpr std::uintmax_t kDefaultMaxBytes = 1024 * 1024;
@@ -15,11 +17,13 @@ public:
     explicit RotatingLogFile(std::string path, std::uintmax_t maxBytes = kDefaultMaxBytes);
 
     // Appends `line` and a newline. A line that cannot be written is dropped; the first such failure of this
-    // file writes one line to the debug log, later ones stay quiet.
+    // file writes one line to the debug log, naming the file and why, later ones stay quiet.
     void append(const std::string& line);
 
 private:
-    bool write(const std::string& text);
+    // Empty when written; otherwise why not.
+    std::string write(const std::string& text);
+    std::string makeRoomFor(std::uintmax_t bytes);
 
     std::string path_;
     std::uintmax_t maxBytes_;

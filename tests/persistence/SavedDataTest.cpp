@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -87,7 +88,18 @@ struct LogCapture {
     int handle = host::debuglog::listen([this](const std::string& line) { lines.push_back(line); });
     ~LogCapture() { host::debuglog::unlisten(handle); }
     bool saw(const std::string& line) const { return std::ranges::find(lines, line) != lines.end(); }
+    bool sawStarting(const std::string& start) const {
+        return std::ranges::any_of(lines, [&](const std::string& line) { return line.starts_with(start); });
+    }
 };
+
+// The save's temporary files in `folder`, whatever write made them.
+std::vector<std::string> temporaryFiles(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with("gameData.gd.tmp")) names.push_back(entry.path().filename());
+    return names;
+}
 
 // A fresh, empty data folder per test.
 fs::path makeTestFolder() {
@@ -152,7 +164,7 @@ TEST_F(SavedDataTest, AFullRecordSurvivesSaveAndLoad) {
     }
     SavedData later(folder());
     EXPECT_TRUE(later.saveObject() == full);
-    EXPECT_FALSE(fs::exists(folder() + "/gameData.gd.tmp"));
+    EXPECT_TRUE(temporaryFiles(folder()).empty());
 }
 
 struct Damage {
@@ -235,7 +247,7 @@ TEST_F(SavedDataTest, AStaleTemporaryFileFromAnInterruptedWriteIsIgnored) {
 
     ASSERT_TRUE(data.newScore(data.getBestScore() + 1));
     EXPECT_EQ(data.writeCount(), 1);
-    EXPECT_FALSE(fs::exists(dir / "gameData.gd.tmp"));
+    EXPECT_EQ(readBytes(dir / "gameData.gd.tmp"), (Bytes{'S', 'H', 'K', 'P', 0xDE, 0xAD})) << "never taken over";
     EXPECT_EQ(SavedData(folder()).getBestScore(), fullRecord().bestScore + 1);
 }
 
@@ -262,11 +274,13 @@ TEST_P(SaveFailureTest, AFailedWriteIsLoggedAndKeepsMemoryAndTheOldFile) {
     LogCapture log;
     EXPECT_TRUE(data.newScore(expected.bestScore));
 
-    EXPECT_TRUE(log.saw("save failed!"));
+    EXPECT_TRUE(log.sawStarting("save failed! " + target.string() + ": ")) << "names the file";
     EXPECT_EQ(data.writeCount(), 0);
     EXPECT_TRUE(data.saveObject() == expected) << "memory keeps the change";
     EXPECT_EQ(fs::is_regular_file(target) ? readBytes(target) : Bytes{}, before);
-    EXPECT_FALSE(fs::is_regular_file(dataDir / "gameData.gd.tmp"));
+    if (fs::is_directory(dataDir)) {
+        EXPECT_TRUE(temporaryFiles(dataDir).empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -277,9 +291,10 @@ INSTANTIATE_TEST_SUITE_P(
                          fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
                          return dir;
                      }},
-        WriteBlocker{"TemporaryNameTakenByAFolder", false,
+        WriteBlocker{"SaveNameTakenByAPipe", false,
                      [](const fs::path& dir) {
-                         fs::create_directories(dir / "gameData.gd.tmp" / "keep");
+                         fs::remove(dir / "gameData.gd");
+                         ::mkfifo((dir / "gameData.gd").c_str(), 0644);
                          return dir;
                      }},
         WriteBlocker{"SaveNameTakenByAFolder", false,

@@ -186,8 +186,10 @@ TEST_F(DesktopAnalyticsTest, AnUnwritableDataFolderIsReportedOncePerClientAndOth
     AnalyticsManager& analytics = AnalyticsManager::getInstance();
     for (int i = 0; i < 3; ++i) analytics.logEvent("Round Over", {{"score", i}, {"newBest", false}});
     EXPECT_EQ(log.lines, (std::vector<std::string>{
-                             "analytics not written: " + platform.dir + "/" + std::string(kAnalyticsEventsFile),
-                             "analytics not written: " + platform.dir + "/" + std::string(kAnalyticsHitsFile),
+                             "analytics not written: " + platform.dir + "/" + std::string(kAnalyticsEventsFile) +
+                                 ": Not a directory",
+                             "analytics not written: " + platform.dir + "/" + std::string(kAnalyticsHitsFile) +
+                                 ": Not a directory",
                          }));
 }
 

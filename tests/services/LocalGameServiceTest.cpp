@@ -162,7 +162,8 @@ TEST_F(LocalGameServiceTest, ReportsCompleteWithWhetherTheyWereKept) {
             << "memory keeps what the file could not";
         EXPECT_EQ(log.lines, writable ? std::vector<std::string>{}
                                       : std::vector<std::string>{"game service file not written: " + folder +
-                                                                 "/gameService.json"});
+                                                                 "/gameService.json: temporary file not made: "
+                                                                 "Not a directory"});
     }
 }
 
@@ -297,7 +298,9 @@ TEST_F(LocalGameServiceTest, ADamagedFileStartsAfresh) {
         const LocalGameServiceClient& service = signedIn();
         EXPECT_TRUE(service.isSignedIn());
         EXPECT_TRUE(holdsNothing(service));
-        EXPECT_EQ(log.lines, std::vector<std::string>{"game service file unreadable, starting afresh"});
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_TRUE(log.lines[0].starts_with("game service file unreadable, starting afresh: " + file().string() + ": "))
+            << log.lines[0];
         manager->submitNewScore(3);
         EXPECT_EQ(signedIn().leaderboardEntries(), (std::vector<LeaderboardEntry>{{3, kNow}})) << "a good file again";
     }

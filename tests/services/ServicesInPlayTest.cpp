@@ -76,9 +76,12 @@ TEST_F(ServicesInPlayTest, TheGameReportsToTheFilesAndAnUnwritableFolderChangesN
     std::vector<std::string> failures = log.with("not written");
     std::ranges::sort(failures);
     EXPECT_EQ(failures, (std::vector<std::string>{
-                                           "analytics not written: " + platform.dir + "/analytics-events.jsonl",
-                                           "analytics not written: " + platform.dir + "/analytics-hits.jsonl",
-                                           "game service file not written: " + platform.dir + "/gameService.json",
+                                           "analytics not written: " + platform.dir +
+                                               "/analytics-events.jsonl: Not a directory",
+                                           "analytics not written: " + platform.dir +
+                                               "/analytics-hits.jsonl: Not a directory",
+                                           "game service file not written: " + platform.dir +
+                                               "/gameService.json: temporary file not made: Not a directory",
                                        }));
 }
 
