@@ -60,6 +60,12 @@ protected:
         c.args.insert(c.args.end(), {"--seconds", "900"});  // never reached: something kills every run first
         return c;
     }
+
+    long temporaryFiles() const {
+        return std::ranges::count_if(std::filesystem::directory_iterator(data), [](const auto& entry) {
+            return entry.path().filename().string().find(".tmp") != std::string::npos;
+        });
+    }
 };
 
 TEST_F(KillSoakTest, TwoHundredKillsNeverLoseTheRecordOrTheGame) {
@@ -76,6 +82,7 @@ TEST_F(KillSoakTest, TwoHundredKillsNeverLoseTheRecordOrTheGame) {
         const RecordTotals now = RecordTotals::of(*record);
         ASSERT_TRUE(now.covers(before)) << "best " << before.best << " -> " << now.best;
         before = now;
+        EXPECT_LE(temporaryFiles(), 1) << "the next start removes what a killed write left, so at most this kill's";
 
         // Every tenth stored game: the next start resumes it, at its score.
         if (!record->inProgressBoardData || n % 10 != 0) continue;
