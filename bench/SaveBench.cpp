@@ -13,15 +13,18 @@ namespace {
 using namespace sharkpack;
 namespace fs = std::filesystem;
 
-// The largest record a game produces: 80 board items, 10 scores, every achievement.
+// The largest record a game produces: 80 board items (every square but the cave), 10 scores, every
+// achievement.
 SaveObject fullRecord() {
     SaveObject save;
-    save.bestScore = 987654;
+    save.bestScore = 987;
     save.inProgressBoardData = std::make_unique<SavedBoardData>(SavedBoardData{.currentRound = 17, .sharkCount = 6});
-    for (int i = 0; i < 80; ++i) {
-        SavedBoardItem item(i < 60 ? BoardItemType::Chum : BoardItemType::SharkIncreaser, i / 9, i % 9);
-        item.chumLife = i % 4;
+    for (int square = 0, i = 0; square < 81; ++square) {
+        if (square == 40) continue;  // the cave
+        SavedBoardItem item(i < 60 ? BoardItemType::Chum : BoardItemType::SharkIncreaser, square / 9, square % 9);
+        if (i < 60) item.chumLife = 1 + i % 4;
         save.inProgressBoardData->boardItems.push_back(item);
+        ++i;
     }
     save.gameStats.emplace();
     for (int32_t score = 0; score < 10; ++score) save.gameStats->postScore(score * 100);
@@ -45,7 +48,11 @@ struct SaveFolder {
 void BM_SaveFullRecord(benchmark::State& state) {
     SaveFolder folder;
     SavedData data(folder.dir.string());
-    for (auto _ : state) data.saveData();
+    for (auto _ : state) {
+        // A save that changes something, as in play: the file it replaces becomes the previous generation.
+        data.setSoundOn(!data.isSoundOn());
+        data.saveData();
+    }
     if (data.writeCount() != static_cast<int>(state.iterations())) state.SkipWithError("a save failed");
 }
 BENCHMARK(BM_SaveFullRecord)->Unit(benchmark::kMicrosecond);

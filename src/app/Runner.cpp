@@ -29,6 +29,7 @@
 #include "localization/DesktopLanguage.h"
 #include "persistence/AtomicFile.h"
 #include "persistence/DataFolderLock.h"
+#include "persistence/SavedData.h"
 #include "persistence/UnwrittenFiles.h"
 #include "scenes/SceneCatalog.h"
 #include "sharks/AimControls.h"
@@ -242,6 +243,12 @@ int run(const Options& given, const std::vector<ScriptEvent>& script) {
     screen = withDpiOverride(options, screen);
     const uint64_t seed = replay ? replay->start.seed : chooseSeed(options);
     host::Host h(platform, *audio, screen, seed);
+    if (const auto& reason = sharkpack::SavedData::getInstance().leaveAlone()) {
+        // Playing on could only end in overwriting the file or in losing the run: say why and stop.
+        std::fprintf(stderr, "sharkpack: not starting: %s\n", reason->c_str());
+        resetSingletons();
+        return 1;
+    }
     const std::unique_ptr<ReplayRecorder> recorder = makeRecorder(options, h, platform, seed, std::move(startingFiles));
     h.input().setListener(recorder.get());
     h.setRenderer(backend->renderer());

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/GameLimits.h"
 #include "game/GameSceneAssets.h"
 #include "host/AudioSource.h"
 #include "host/GameObject.h"
@@ -27,9 +28,9 @@ class DialogScript;
 // references. A new game is always a fresh load of the scene.
 class GameSceneScript : public BaseScene {
 public:
-    static constexpr int mapSize = 9;
+    static constexpr int mapSize = kMapSize;
     static constexpr int newEnemyPerRoundLimit = 6;
-    static constexpr int maxRound = 1000;
+    static constexpr int maxRound = kMaxRound;
 
     explicit GameSceneScript(GameSceneAssets assets) : assets(std::move(assets)) {}
 
@@ -134,7 +135,7 @@ public:
 
     // Per-game state.
     int round = 0;
-    int sharkCount = 3;
+    int sharkCount = kStartingSharkCount;
     bool achievingBestScore = false;
     bool roundOver = false;
     bool scorePosted = false;

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <string>
 
 // Only the standard library and the record headers: the fuzzer builds this file on its own.
 
@@ -12,8 +13,7 @@ namespace sharkpack {
 namespace {
 
 constexpr std::array<uint8_t, 4> kMagic{'S', 'H', 'K', 'P'};
-constexpr int32_t kMaxItemType = static_cast<int32_t>(BoardItemType::SharkIncreaser);
-constexpr int32_t kMaxAchieveId = kAchieveCount - 1;
+constexpr std::size_t kChecksumBytes = 4;
 
 constexpr std::array<uint32_t, 256> makeCrcTable() {
     std::array<uint32_t, 256> table{};
@@ -27,7 +27,8 @@ constexpr std::array<uint32_t, 256> makeCrcTable() {
 constexpr std::array<uint32_t, 256> kCrcTable = makeCrcTable();
 
 // Appends little-endian values. Values the reader would refuse still get written, but mark the result as
-// not fitting, so a record is only ever saved in a form that loads back.
+// not fitting, so a record is only ever saved in a form that decodes again. What a game can use is a
+// question for the reader's bounds (SaveBounds), not for the format.
 class Writer {
 public:
     template <class T>
@@ -36,10 +37,6 @@ public:
     }
     void raw(std::span<const uint8_t> bytes) { bytes_.insert(bytes_.end(), bytes.begin(), bytes.end()); }
     void i32(int32_t value) { unsignedLE(static_cast<uint32_t>(value)); }
-    void i32(int32_t value, int32_t min, int32_t max) {
-        require(value >= min && value <= max);
-        i32(value);
-    }
     void flag(bool value) { unsignedLE<uint8_t>(value ? 1 : 0); }
     void f32(float value) {
         require(std::isfinite(value));
@@ -50,8 +47,8 @@ public:
         unsignedLE(static_cast<uint32_t>(count));
     }
     template <class Enum>
-    void enumValue(Enum value, int32_t max) {
-        i32(static_cast<int32_t>(value), 0, max);
+    void enumValue(Enum value) {
+        i32(static_cast<int32_t>(value));
     }
 
     bool fits() const { return fits_; }
@@ -64,15 +61,15 @@ private:
     bool fits_ = true;
 };
 
-// Reads little-endian values. The first problem (too few bytes, a value out of bounds) sticks: later reads
-// return zeros and ok() stays false, so callers check once at the end.
+// Reads little-endian values. The first problem (too few bytes, a malformed value) sticks: later reads
+// return zeros and ok() stays false, so callers check once at the end; problem() says what it was.
 class Reader {
 public:
     explicit Reader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
 
     std::span<const uint8_t> take(std::size_t count) {
-        require(count <= bytes_.size() - pos_);
-        if (!ok_) return {};
+        require(count <= bytes_.size() - pos_, "it ends before its last field");
+        if (!ok()) return {};
         const auto taken = bytes_.subspan(pos_, count);
         pos_ += count;
         return taken;
@@ -85,41 +82,40 @@ public:
         return value;
     }
     int32_t i32() { return static_cast<int32_t>(unsignedLE<uint32_t>()); }
-    int32_t i32(int32_t min, int32_t max) {
-        const int32_t value = i32();
-        require(value >= min && value <= max);
-        return value;
-    }
     bool flag() {
         const auto byte = unsignedLE<uint8_t>();
-        require(byte <= 1);
+        require(byte <= 1, "a flag byte is neither 0 nor 1");
         return byte == 1;
     }
     float f32() {
         const float value = std::bit_cast<float>(unsignedLE<uint32_t>());
-        require(std::isfinite(value));
+        require(std::isfinite(value), "a velocity is not a finite number");
         return value;
     }
     // A list length, checked before anything is allocated for it.
     std::size_t count(std::size_t max) {
         const uint32_t count = unsignedLE<uint32_t>();
-        require(count <= max);
-        return ok_ ? count : 0;
+        require(count <= max, "a list is longer than the format allows");
+        return ok() ? count : 0;
     }
+    // Any int32 is an enum value here; whether the game knows it is for the bounds to say.
     template <class Enum>
-    Enum enumValue(int32_t max) {
-        return static_cast<Enum>(i32(0, max));
+    Enum enumValue() {
+        return static_cast<Enum>(i32());
     }
+    void expectEnd() { require(pos_ == bytes_.size(), "bytes follow its last field"); }
 
-    bool ok() const { return ok_; }
-    bool atEnd() const { return pos_ == bytes_.size(); }
+    bool ok() const { return problem_ == nullptr; }
+    const char* problem() const { return problem_; }
 
 private:
-    void require(bool ok) { ok_ = ok_ && ok; }
+    void require(bool ok, const char* problem) {
+        if (!ok && !problem_) problem_ = problem;
+    }
 
     std::span<const uint8_t> bytes_;
     std::size_t pos_ = 0;
-    bool ok_ = true;
+    const char* problem_ = nullptr;
 };
 
 template <class T, class WriteOne>
@@ -151,9 +147,9 @@ std::optional<std::vector<T>> readOptionalList(Reader& r, std::size_t max, ReadO
 }
 
 void writeItem(Writer& w, const SavedBoardItem& item) {
-    w.enumValue(item.getItemType(), kMaxItemType);
-    w.i32(item.getBoardRow(), 0, kSaveMaxBoardIndex);
-    w.i32(item.getBoardCol(), 0, kSaveMaxBoardIndex);
+    w.enumValue(item.getItemType());
+    w.i32(item.getBoardRow());
+    w.i32(item.getBoardCol());
     w.i32(item.chumLife);
     w.i32(item.chumPerson);
     w.i32(item.chumRotation);
@@ -161,9 +157,9 @@ void writeItem(Writer& w, const SavedBoardItem& item) {
 }
 
 SavedBoardItem readItem(Reader& r) {
-    const auto type = r.enumValue<BoardItemType>(kMaxItemType);
-    const int32_t row = r.i32(0, kSaveMaxBoardIndex);
-    const int32_t col = r.i32(0, kSaveMaxBoardIndex);
+    const auto type = r.enumValue<BoardItemType>();
+    const int32_t row = r.i32();
+    const int32_t col = r.i32();
     SavedBoardItem item(type, row, col);
     item.chumLife = r.i32();
     item.chumPerson = r.i32();
@@ -226,7 +222,7 @@ void writeSave(Writer& w, const SaveObject& save) {
     w.flag(save.gameStats.has_value());
     if (save.gameStats) writeStats(w, *save.gameStats);
     writeOptionalList(w, save.achieves, kAchieveCount,
-                      [](Writer& out, AchieveId id) { out.enumValue(id, kMaxAchieveId); });
+                      [](Writer& out, AchieveId id) { out.enumValue(id); });
     w.flag(save.playBenchmarkOne);
     w.flag(save.playBenchmarkTwo);
     w.flag(save.regularThemeActive);
@@ -239,13 +235,29 @@ SaveObject readSave(Reader& r) {
     save.soundOff = r.flag();
     if (r.flag()) save.inProgressBoardData = std::make_unique<SavedBoardData>(readBoard(r));
     if (r.flag()) save.gameStats = readStats(r);
-    save.achieves = readOptionalList<AchieveId>(r, kAchieveCount,
-                                                [](Reader& in) { return in.enumValue<AchieveId>(kMaxAchieveId); });
+    save.achieves =
+        readOptionalList<AchieveId>(r, kAchieveCount, [](Reader& in) { return in.enumValue<AchieveId>(); });
     save.playBenchmarkOne = r.flag();
     save.playBenchmarkTwo = r.flag();
     save.regularThemeActive = r.flag();
     save.playBenchmarkThree = r.flag();
     return save;
+}
+
+uint32_t trailingChecksum(std::span<const uint8_t> bytes) {
+    return Reader(bytes.last(kChecksumBytes)).unsignedLE<uint32_t>();
+}
+
+// Every version after 1 ends in a CRC-32 of all the bytes before it, header included, so that this reader
+// can tell a newer game's file from a damaged one of its own: a flipped bit in the version field no longer
+// matches.
+bool isLaterVersionFile(std::span<const uint8_t> bytes) {
+    if (bytes.size() < kSaveHeaderBytes + kChecksumBytes) return false;
+    return trailingChecksum(bytes) == crc32(bytes.first(bytes.size() - kChecksumBytes));
+}
+
+SaveReading damaged(std::string problem) {
+    return {.kind = SaveReading::Kind::Damaged, .problem = std::move(problem)};
 }
 
 }  // namespace
@@ -273,22 +285,32 @@ std::optional<std::vector<uint8_t>> encodeSave(const SaveObject& save) {
     return frameSavePayload(payload.bytes());
 }
 
-std::optional<SaveObject> decodeSave(std::span<const uint8_t> bytes) {
+SaveReading readSaveFile(std::span<const uint8_t> bytes) {
     Reader header(bytes);
     const auto magic = header.take(kMagic.size());
     const auto version = header.unsignedLE<uint16_t>();
     const auto length = header.unsignedLE<uint32_t>();
-    if (!header.ok() || !std::ranges::equal(magic, kMagic) || version != kSaveFormatVersion ||
-        length > kSaveMaxPayloadBytes || bytes.size() != kSaveHeaderBytes + length + 4) {
-        return std::nullopt;
+    if (!header.ok()) return damaged("it is shorter than a save file's header");
+    if (!std::ranges::equal(magic, kMagic)) return damaged("it does not start with SHKP");
+    if (version > kSaveFormatVersion) {
+        if (isLaterVersionFile(bytes)) return {.kind = SaveReading::Kind::NewerVersion, .version = version};
+        return damaged("it names format version " + std::to_string(version) + " but its checksum does not match");
+    }
+    if (version != kSaveFormatVersion) return damaged("its format version " + std::to_string(version) + " is unknown");
+    if (length > kSaveMaxPayloadBytes || bytes.size() != kSaveHeaderBytes + length + kChecksumBytes) {
+        return damaged("its length field says " + std::to_string(length) + " bytes of payload, but the file holds " +
+                       std::to_string(bytes.size()) + " bytes");
     }
     const auto payload = bytes.subspan(kSaveHeaderBytes, length);
-    if (Reader(bytes.last(4)).unsignedLE<uint32_t>() != crc32(payload)) return std::nullopt;
+    if (trailingChecksum(bytes) != crc32(payload)) return damaged("its checksum does not match");
 
     Reader r(payload);
     SaveObject save = readSave(r);
-    if (!r.ok() || !r.atEnd()) return std::nullopt;
-    return save;
+    r.expectEnd();
+    if (!r.ok()) return damaged(r.problem());
+    return {.kind = SaveReading::Kind::Record, .record = std::move(save), .version = version};
 }
+
+std::optional<SaveObject> decodeSave(std::span<const uint8_t> bytes) { return std::move(readSaveFile(bytes).record); }
 
 }  // namespace sharkpack

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "persistence/SaveObject.h"
@@ -17,10 +18,9 @@ constexpr std::size_t kSaveHeaderBytes = 10;  // magic, version, payload length
 constexpr std::size_t kSaveMaxPayloadBytes = 64 * 1024;
 constexpr std::size_t kSaveMaxFileBytes = kSaveHeaderBytes + kSaveMaxPayloadBytes + 4;
 
-// Limits the reader enforces; the writer refuses records outside them, so it never writes a file it would
-// refuse to read.
+// List limits the reader enforces before it allocates; the writer refuses longer lists, so it never writes
+// a file it would refuse to read. What values a game can use is for SaveBounds to say.
 constexpr std::size_t kSaveMaxBoardItems = 81;
-constexpr int32_t kSaveMaxBoardIndex = 8;  // rows and columns are 0..8
 
 // CRC-32 as in zip and PNG (reflected polynomial 0xEDB88320).
 uint32_t crc32(std::span<const uint8_t> bytes);
@@ -28,12 +28,23 @@ uint32_t crc32(std::span<const uint8_t> bytes);
 // Wraps a payload in the header and the checksum.
 std::vector<uint8_t> frameSavePayload(std::span<const uint8_t> payload);
 
-// The file's bytes, or nullopt when the record holds something the format cannot (too many items, a
-// position off the board, a velocity that is not a finite number, an unknown achievement...).
+// The file's bytes, or nullopt when the record holds something the format cannot (a list past its limit, a
+// velocity that is not a finite number).
 std::optional<std::vector<uint8_t>> encodeSave(const SaveObject& save);
 
-// The record, or nullopt for anything but a well-formed file of this version: wrong magic, version or
-// checksum, a length that does not match, a value out of bounds, a byte left over.
+// What a file's bytes hold: a record of this version, a newer game's file (which this one must leave alone),
+// or damage: wrong magic, an unknown version, a length that does not match, a bad checksum, a malformed
+// field, a byte left over, said in words about the file ("its checksum does not match").
+struct SaveReading {
+    enum class Kind { Record, NewerVersion, Damaged };
+    Kind kind = Kind::Damaged;
+    std::optional<SaveObject> record{};  // with Record
+    uint16_t version = 0;                // the format version the file names
+    std::string problem{};               // with Damaged
+};
+SaveReading readSaveFile(std::span<const uint8_t> bytes);
+
+// The record of a well-formed file of this version, else nullopt.
 std::optional<SaveObject> decodeSave(std::span<const uint8_t> bytes);
 
 }  // namespace sharkpack

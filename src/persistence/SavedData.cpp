@@ -5,8 +5,9 @@
 #include "host/Host.h"
 #include "host/Singleton.h"
 #include "host/Platform.h"
-#include "persistence/AtomicFile.h"
+#include "persistence/SaveBounds.h"
 #include "persistence/SaveCodec.h"
+#include "persistence/SaveGenerations.h"
 
 namespace sharkpack {
 
@@ -26,27 +27,37 @@ std::string SavedData::getSaveFileName() const { return dataDir_ + "/gameData.gd
 
 void SavedData::loadData() {
     try {
-        std::string failure;
-        const auto bytes = readWholeFile(getSaveFileName(), kSaveMaxFileBytes, failure);
-        if (!failure.empty()) host::debuglog::write("save not read, starting afresh: " + failure);
-        auto loaded = bytes ? decodeSave(*bytes) : std::nullopt;
-        save_ = loaded ? std::move(*loaded) : SaveObject{};
+        LoadedSave loaded = loadSaveGenerations(getSaveFileName());
+        BoundedSave bounded = boundSave(std::move(loaded.record));
+        for (const std::string& line : loaded.log) host::debuglog::write(line);
+        for (const std::string& change : bounded.changes) host::debuglog::write(loaded.source + ": " + change);
+        save_ = std::move(bounded.save);
+        goodBytes_ = std::move(loaded.bytes);
+        leaveAlone_ = std::move(loaded.leaveAlone);
     } catch (...) {
-        // Out of memory while reading: start afresh rather than stop the game.
+        // Out of memory while reading: start afresh rather than stop the game, and write nothing over files
+        // that were never looked at.
         save_ = SaveObject{};
+        goodBytes_.reset();
+        leaveAlone_ = getSaveFileName() + " could not be loaded for lack of memory; this run leaves it untouched";
     }
 }
 
 void SavedData::saveData() {
+    if (leaveAlone_) return;  // said once, at load
     std::string failure;
     try {
         if (achievementsSource_ && achievementsSource_->AchievementsNotSaved()) {
             save_.achieves = achievementsSource_->GatherAchievesForSave();
         }
-        if (const auto bytes = encodeSave(save_))
-            replaceFileAtomically(getSaveFileName(), *bytes, failure);
-        else
+        if (const auto bytes = encodeSave(save_)) {
+            const GenerationsWrite written = writeSaveGenerations(getSaveFileName(), *bytes, goodBytes_);
+            failure = written.failure;
+            if (failure.empty()) goodBytes_ = *bytes;
+            notePreviousGeneration(written.previousKept);
+        } else {
             failure = getSaveFileName() + ": the record holds what the file's format cannot";
+        }
     } catch (...) {
         // Out of memory or a throwing achievements source: the record in memory still stands.
         failure = getSaveFileName() + ": out of memory, or the achievements could not be gathered";
@@ -58,6 +69,14 @@ void SavedData::saveData() {
     }
     // Said once per cause: the same failure at every turn's end would bury everything else in the log.
     reportedFailure_ = failure;
+}
+
+// Said once per run, not at every save: the save itself still goes on.
+void SavedData::notePreviousGeneration(bool kept) {
+    if (kept || previousFailureSaid_) return;
+    previousFailureSaid_ = true;
+    host::debuglog::write("could not keep the previous copy " + previousGenerationPath(getSaveFileName()) +
+                          "; the save is written without it");
 }
 
 bool SavedData::newScore(int32_t score) {

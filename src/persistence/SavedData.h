@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,9 @@ struct UnsavedAchievementsSource {
     virtual std::vector<AchieveId> GatherAchievesForSave() = 0;
 };
 
-// The game's saved state: one record held in memory and written to "gameData.gd" in the data folder.
-// The record in memory is authoritative: a failed write is logged and play goes on.
+// The game's saved state: one record held in memory and written to "gameData.gd" in the data folder, which
+// keeps the good file it replaces as a previous generation. The record in memory is authoritative: a failed
+// write is logged and play goes on.
 class SavedData {
 public:
     // The game's instance, loaded from the platform's data folder on first use.
@@ -34,12 +36,18 @@ public:
     SavedData& operator=(const SavedData&) = delete;
 
     std::string getSaveFileName() const;
-    // Replaces the record with the file's, or with a new one when there is no readable file. A damaged
-    // file is left alone; the next write replaces it.
+    // Replaces the record with the file's, or the previous generation's when the file is missing or
+    // damaged, or with a new one when neither is good; holds it to what play can produce (SaveBounds). A
+    // damaged file is moved aside and kept; a newer game's file is left alone, and so is every file from
+    // then on (see leaveAlone). Each finding is logged, naming the file.
     void loadData();
     // Writes the whole record, first taking in any unsaved achievements. Never throws; a failure is logged
     // as "save failed! " with the file and why, once until the cause changes or a write goes through.
+    // Does nothing while leaveAlone() holds a reason.
     void saveData();
+    // Why this run must not write the save (a newer game's file, or a damaged one that could not be moved
+    // aside), or none.
+    const std::optional<std::string>& leaveAlone() const { return leaveAlone_; }
 
     // Stores and writes `score` when it beats the best; an equal score is not a new best.
     bool newScore(int32_t score);
@@ -80,8 +88,13 @@ public:
     const SaveObject& saveObject() const { return save_; }
 
 private:
+    void notePreviousGeneration(bool kept);
+
     std::string dataDir_;
     SaveObject save_;
+    std::optional<std::vector<uint8_t>> goodBytes_;  // the save file as it is on disk, known good
+    std::optional<std::string> leaveAlone_;
+    bool previousFailureSaid_ = false;
     UnsavedAchievementsSource* achievementsSource_ = nullptr;
     int writeCount_ = 0;
     std::string reportedFailure_;

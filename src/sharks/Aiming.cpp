@@ -4,6 +4,7 @@
 #include "game/GameSceneScript.h"
 #include "host/Camera.h"
 #include "host/Host.h"
+#include "sharks/LaunchSpeed.h"
 #include "sharks/Utilities.h"
 
 namespace sharkpack {
@@ -12,7 +13,6 @@ namespace {
 constexpr float kEdgeBand = 50;         // pixels at the top and bottom that never start an aim
 constexpr float kArmPoints = 22;        // drag length that arms a fresh touch
 constexpr float kStrongAimPoints = 28;  // once reached, the shot disarms below this instead
-constexpr float kLaunchSpeed = 10.6f;
 constexpr float kRadToDeg = 57.29578f;
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "game/GameLimits.h"
+
 namespace sharkpack {
 
 namespace {
@@ -56,6 +58,7 @@ constexpr ClipSlot kYelps[] = {
     &HalloweenPackage::zombieWClip,  &HalloweenPackage::nurseClip,
 };
 static_assert(std::size(kYelps) == std::size(kPersons));
+static_assert(std::size(kPersons) <= kMaxPersonsPerTheme, "a stored raft's person must fit the save's bound");
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "game/GameLimits.h"
+
 namespace sharkpack {
 
 namespace {
@@ -58,6 +60,7 @@ constexpr ClipSlot kYelps[] = {
     &RegularPackage::guy2Clip,     &RegularPackage::guy2Clip,
 };
 static_assert(std::size(kYelps) == std::size(kPersons));
+static_assert(std::size(kPersons) <= kMaxPersonsPerTheme, "a stored raft's person must fit the save's bound");
 
 }  // namespace
 

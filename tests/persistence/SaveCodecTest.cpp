@@ -6,6 +6,7 @@
 #include <string>
 
 #include "persistence/SaveCodec.h"
+#include "support/SaveFiles.h"
 
 namespace sharkpack {
 namespace {
@@ -36,9 +37,8 @@ SaveObject oneOfEverything() {
 // Payload offsets of oneOfEverything(); they follow from the layout in docs/save-file.md.
 namespace kField {
 constexpr std::size_t soundOff = 4, boardPresent = 5, caveInstruct = 15, launchVelX = 18, launchVelY = 22,
-                      itemCount = 26, itemType = 30, itemRow = 34, itemCol = 38, statsPresent = 58,
-                      lastScoresCount = 72, achievesCount = 85, firstAchieve = 89, regularTheme = 95,
-                      playBenchmarkThree = 96, payloadSize = 97;
+                      itemCount = 26, itemRow = 34, statsPresent = 58, lastScoresCount = 72, achievesCount = 85,
+                      firstAchieve = 89, regularTheme = 95, playBenchmarkThree = 96, payloadSize = 97;
 }
 
 std::vector<uint8_t> le32(const std::vector<uint32_t>& values) {
@@ -125,8 +125,9 @@ struct Tamper {
 };
 
 // Damage the checksum cannot catch: the payload is framed again with a fresh CRC, so only the field
-// checks stand between these and the game.
-TEST(SaveCodecTest, OutOfBoundsFieldsAreRefusedEvenWithAGoodChecksum) {
+// checks stand between these and the game. (Values that are well-formed but unplayable, a row of 9 or an
+// unknown achievement, are for the bounds: SaveBoundsTest.)
+TEST(SaveCodecTest, MalformedFieldsAreRefusedEvenWithAGoodChecksum) {
     const auto eightyTwoItems = [] {
         std::vector<uint32_t> fields{82};
         for (int i = 0; i < 82; ++i) fields.insert(fields.end(), {0, 1, 2, 0, 0, 0, 0});  // chum at row 1, col 2
@@ -154,17 +155,11 @@ TEST(SaveCodecTest, OutOfBoundsFieldsAreRefusedEvenWithAGoodChecksum) {
         {"item count of 2^32-1", setLe32(kField::itemCount, 0xFFFFFFFFu)},
         {"82 well-formed board items",
          [&](std::vector<uint8_t>& p) { splice(p, kField::itemCount, 4 + 28, eightyTwoItems); }},
-        {"item type 2", setLe32(kField::itemType, 2)},
-        {"item type -1", setLe32(kField::itemType, 0xFFFFFFFFu)},
-        {"row 9", setLe32(kField::itemRow, 9)},
-        {"column -1", setLe32(kField::itemCol, 0xFFFFFFFFu)},
         {"stats presence of 2", setByte(kField::statsPresent, 2)},
         {"11 last scores",
          [&](std::vector<uint8_t>& p) { splice(p, kField::lastScoresCount, 8, repeatedLe32(11, 50)); }},
         {"35 achievements",
          [&](std::vector<uint8_t>& p) { splice(p, kField::achievesCount, 8, repeatedLe32(35, 1)); }},
-        {"achievement 34", setLe32(kField::firstAchieve, 34)},
-        {"achievement -1", setLe32(kField::firstAchieve, 0xFFFFFFFFu)},
         {"theme flag of 2", setByte(kField::regularTheme, 2)},
         {"last marker missing", [](std::vector<uint8_t>& p) { p.pop_back(); }},
         {"a byte after the last field", [](std::vector<uint8_t>& p) { p.push_back(0); }},
@@ -179,7 +174,38 @@ TEST(SaveCodecTest, OutOfBoundsFieldsAreRefusedEvenWithAGoodChecksum) {
     for (const Tamper& t : table) {
         auto damaged = payload;
         t.apply(damaged);
-        EXPECT_FALSE(decodeSave(frameSavePayload(damaged)).has_value()) << t.name;
+        const SaveReading reading = readSaveFile(frameSavePayload(damaged));
+        EXPECT_EQ(reading.kind, SaveReading::Kind::Damaged) << t.name;
+        EXPECT_FALSE(reading.record.has_value()) << t.name;
+        EXPECT_FALSE(reading.problem.empty()) << t.name;
+    }
+}
+
+TEST(SaveCodecTest, ANewerGamesFileIsToldFromADamagedOne) {
+    const std::vector<uint8_t> somePayload{1, 2, 3, 4, 5};
+    for (uint16_t version : {uint16_t{2}, uint16_t{7}, uint16_t{0xFFFF}}) {
+        const SaveReading newer = readSaveFile(testing_support::laterVersionFile(version, somePayload));
+        EXPECT_EQ(newer.kind, SaveReading::Kind::NewerVersion) << version;
+        EXPECT_EQ(newer.version, version);
+        EXPECT_FALSE(newer.record.has_value());
+    }
+    auto flipped = testing_support::laterVersionFile(2, somePayload);
+    flipped[kSaveHeaderBytes + 1] ^= 0x10;
+    const SaveReading damaged = readSaveFile(flipped);
+    EXPECT_EQ(damaged.kind, SaveReading::Kind::Damaged) << "a newer file with a flipped bit is damaged";
+    EXPECT_EQ(damaged.problem, "it names format version 2 but its checksum does not match");
+}
+
+// Whichever bit of a good file flips (magic, version, length, payload or checksum), it reads as damage:
+// never as some other record, and never as a newer game's file to be left alone for good.
+TEST(SaveCodecTest, EverySingleFlippedBitReadsAsDamage) {
+    const auto file = encoded(oneOfEverything());
+    ASSERT_EQ(readSaveFile(file).kind, SaveReading::Kind::Record);
+    for (std::size_t bit = 0; bit < 8 * file.size(); ++bit) {
+        auto flipped = file;
+        flipped[bit / 8] ^= static_cast<uint8_t>(1u << (bit % 8));
+        const SaveReading reading = readSaveFile(flipped);
+        EXPECT_EQ(reading.kind, SaveReading::Kind::Damaged) << "bit " << bit << " of byte " << bit / 8;
     }
 }
 
@@ -190,13 +216,7 @@ struct Unfit {
 
 // Writing these would make a file the game then refuses to load, losing the whole save.
 TEST(SaveCodecTest, RecordsTheFormatCannotHoldAreNotEncoded) {
-    const auto setFirstItem = [](BoardItemType type, int32_t row, int32_t col) {
-        return [=](SaveObject& s) { s.inProgressBoardData->boardItems[0] = SavedBoardItem(type, row, col); };
-    };
     const Unfit table[] = {
-        {"row 9", setFirstItem(BoardItemType::Chum, 9, 0)},
-        {"column -1", setFirstItem(BoardItemType::Chum, 0, -1)},
-        {"unknown item type", setFirstItem(static_cast<BoardItemType>(2), 0, 0)},
         {"82 board items",
          [](SaveObject& s) { s.inProgressBoardData->boardItems.resize(82, {BoardItemType::Chum, 1, 1}); }},
         {"NaN velocity", [](SaveObject& s) { s.inProgressBoardData->launchVelX = std::nanf(""); }},
@@ -204,7 +224,6 @@ TEST(SaveCodecTest, RecordsTheFormatCannotHoldAreNotEncoded) {
          [](SaveObject& s) { s.inProgressBoardData->launchVelY = std::numeric_limits<float>::infinity(); }},
         {"11 last scores", [](SaveObject& s) { s.gameStats->lastScores->resize(11, 5); }},
         {"35 achievements", [](SaveObject& s) { s.achieves->resize(35, AchieveId::Skills); }},
-        {"unknown achievement", [](SaveObject& s) { s.achieves->push_back(static_cast<AchieveId>(kAchieveCount)); }},
     };
     for (const Unfit& u : table) {
         SaveObject save = oneOfEverything();

@@ -15,45 +15,42 @@
 #include "persistence/SaveCodec.h"
 #include "persistence/SavedData.h"
 #include "support/HostFixture.h"
+#include "support/SaveFiles.h"
 
 namespace sharkpack {
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<uint8_t>;
+using testing_support::Bytes;
+using testing_support::readBytes;
+using testing_support::writeBytes;
 
-Bytes readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-// Every field away from its default: 80 distinct board items, 10 scores, all 34 achievements.
+// Every field away from its default, as far as play takes it: 80 board items (every square but the cave), a
+// shot in flight, 10 scores, all 34 achievements. (The reserved flag stays false: a game never sets it.)
 SaveObject fullRecord() {
     SaveObject save;
-    save.bestScore = 987654;
+    save.bestScore = 987;
     save.soundOff = true;
     save.inProgressBoardData = std::make_unique<SavedBoardData>(SavedBoardData{
-        .currentRound = 17,
-        .sharkCount = 6,
+        .currentRound = 917,
+        .sharkCount = 600,
         .achievingBestScore = true,
-        .hasSeenCaveInstruct = true,  // the game leaves it false, but the file must still carry it
         .hasSeenApproachInstruct = true,
         .hasSeenCloseApproachInstruct = true,
-        .launchVelX = 12.375f,
-        .launchVelY = -3.0625f,
+        .launchVelX = 6.36f,
+        .launchVelY = -8.48f,
     });
-    for (int i = 0; i < 80; ++i) {
-        SavedBoardItem item(i < 60 ? BoardItemType::Chum : BoardItemType::SharkIncreaser, i / 9, i % 9);
-        item.chumLife = i + 1;
-        item.chumPerson = 100 + i;
-        item.chumRotation = -(i + 1);
-        item.chumTopLayer = 1000 * i;
+    for (int square = 0, i = 0; square < 81; ++square) {
+        if (square == 40) continue;  // the cave
+        SavedBoardItem item(i < 60 ? BoardItemType::Chum : BoardItemType::SharkIncreaser, square / 9, square % 9);
+        if (i < 60) {
+            item.chumLife = 15 * i + 1;
+            item.chumPerson = i % 21 - 1;
+            item.chumRotation = i % 3 - 1;
+            item.chumTopLayer = (i / 3) % 3 - 1;
+        }
         save.inProgressBoardData->boardItems.push_back(item);
+        ++i;
     }
     save.gameStats = Stats{
         .chumDestroyCount = 4321,
@@ -91,6 +88,10 @@ struct LogCapture {
     bool sawStarting(const std::string& start) const {
         return std::ranges::any_of(lines, [&](const std::string& line) { return line.starts_with(start); });
     }
+    int count(const std::string& part) const {
+        return static_cast<int>(std::ranges::count_if(
+            lines, [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+    }
 };
 
 // The save's temporary files in `folder`, whatever write made them.
@@ -123,8 +124,14 @@ protected:
     void TearDown() override { removeTestFolder(dir); }
 
     fs::path saveFile() const { return dir / "gameData.gd"; }
+    fs::path previousFile() const { return dir / "gameData.gd.prev"; }
     std::string folder() const { return dir.string(); }
     void writeFullRecord() const { writeBytes(saveFile(), encodeSave(fullRecord()).value()); }
+    // Both generations gone, as on a new install.
+    void removeSave() const {
+        fs::remove(saveFile());
+        fs::remove(previousFile());
+    }
 };
 
 TEST_F(SavedDataTest, FirstLaunchStartsFromDefaultsWithoutWriting) {
@@ -172,8 +179,9 @@ struct Damage {
     std::function<Bytes(Bytes good)> apply;
 };
 
-// Whatever is on disk, the game starts: a damaged save counts as none, and stays put until the next write.
-TEST_F(SavedDataTest, DamagedFilesLoadAsANewRecordAndStayInPlace) {
+// Ways a save can be damaged on disk: cut short, overwritten, a bit flipped (in the payload, the checksum or
+// the version), or a checksum kept intact around an impossible count.
+std::vector<Damage> damages() {
     const auto cutTo = [](std::size_t length) { return [=](Bytes b) { return Bytes(b.begin(), b.begin() + length); }; };
     const auto setByte = [](std::size_t at, uint8_t value) {
         return [=](Bytes b) {
@@ -187,7 +195,7 @@ TEST_F(SavedDataTest, DamagedFilesLoadAsANewRecordAndStayInPlace) {
             return b;
         };
     };
-    const Damage table[] = {
+    return {
         {"empty", cutTo(0)},
         {"cut inside the header", cutTo(7)},
         {"header only", cutTo(kSaveHeaderBytes)},
@@ -208,6 +216,16 @@ TEST_F(SavedDataTest, DamagedFilesLoadAsANewRecordAndStayInPlace) {
              return b;
          }},
         {"payload byte flipped", setByte(kSaveHeaderBytes + 2, 0x7F)},
+        {"one payload bit flipped",
+         [](Bytes b) {
+             b[kSaveHeaderBytes + 40] ^= 0x04;
+             return b;
+         }},
+        {"one version bit flipped",
+         [](Bytes b) {
+             b[4] ^= 0x02;
+             return b;
+         }},
         {"payload length past the limit", setPayloadLength(kSaveMaxPayloadBytes + 1)},
         {"payload length 2^32-1", setPayloadLength(0xFFFFFFFFu)},
         {"oversized file with a matching length",
@@ -225,18 +243,127 @@ TEST_F(SavedDataTest, DamagedFilesLoadAsANewRecordAndStayInPlace) {
              return b;
          }},
     };
-    const Bytes good = encodeSave(fullRecord()).value();
-    writeBytes(saveFile(), good);
-    ASSERT_TRUE(SavedData(folder()).saveObject() == fullRecord()) << "the undamaged file loads";
+}
 
-    for (const Damage& d : table) {
+// A damaged save costs at most its last write: it is moved aside and kept byte for byte, with a line naming
+// both files, the previous generation loads in its place, and the next write puts a save back.
+TEST_F(SavedDataTest, ADamagedSaveIsKeptAsideAndThePreviousCopyLoads) {
+    const Bytes good = encodeSave(fullRecord()).value();
+    SaveObject older = fullRecord();
+    older.bestScore -= 1;
+    const Bytes previous = encodeSave(older).value();
+    const fs::path aside = dir / "gameData.gd.damaged-1";
+    for (const Damage& d : damages()) {
         SCOPED_TRACE(d.name);
+        fs::remove(aside);
         const Bytes damaged = d.apply(good);
         writeBytes(saveFile(), damaged);
+        writeBytes(previousFile(), previous);
+        LogCapture log;
+        SavedData data(folder());
+        EXPECT_TRUE(data.saveObject() == older);
+        EXPECT_FALSE(data.leaveAlone());
+        EXPECT_EQ(readBytes(aside), damaged);
+        EXPECT_EQ(log.count(saveFile().string() + " is damaged ("), 1);
+        EXPECT_EQ(log.count("it is kept as " + aside.string()), 1);
+        EXPECT_TRUE(log.saw("loaded the previous copy " + previousFile().string() + " instead of " +
+                            saveFile().string()));
+
+        ASSERT_TRUE(data.newScore(fullRecord().bestScore));
+        EXPECT_TRUE(SavedData(folder()).saveObject() == fullRecord());
+        EXPECT_EQ(readBytes(previousFile()), previous);
+        EXPECT_EQ(readBytes(aside), damaged) << "the damaged copy is never written over";
+    }
+}
+
+TEST_F(SavedDataTest, WithNoPreviousCopyADamagedSaveIsStillKeptAside) {
+    const Bytes good = encodeSave(fullRecord()).value();
+    const auto table = damages();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        SCOPED_TRACE(table[i].name);
+        const Bytes damaged = table[i].apply(good);
+        writeBytes(saveFile(), damaged);
+        LogCapture log;
         SavedData data(folder());
         EXPECT_TRUE(data.saveObject() == SaveObject{});
-        EXPECT_EQ(readBytes(saveFile()), damaged);
+        EXPECT_TRUE(log.saw("no good copy of " + saveFile().string() + " is left; starting from a new record"));
+        EXPECT_FALSE(fs::exists(saveFile()));
+        EXPECT_FALSE(fs::exists(previousFile()));
+        EXPECT_EQ(readBytes(dir / ("gameData.gd.damaged-" + std::to_string(i + 1))), damaged)
+            << "each damaged file keeps a name of its own";
     }
+}
+
+// A newer game's file is never written over, nor is the previous copy beside it: this run says which
+// version it found and which it reads, and writes nothing at all.
+TEST_F(SavedDataTest, ANewerGamesFileIsLeftAsItIs) {
+    const Bytes newer = testing_support::laterVersionFile(2, Bytes(40, 0xA5));
+    const Bytes previous = encodeSave(fullRecord()).value();
+    writeBytes(saveFile(), newer);
+    writeBytes(previousFile(), previous);
+    LogCapture log;
+    SavedData data(folder());
+    ASSERT_TRUE(data.leaveAlone());
+    const std::string said = saveFile().string() +
+                             " is from a newer version of the game (save format 2); this version reads format 1 "
+                             "and leaves the file untouched";
+    EXPECT_EQ(*data.leaveAlone(), said);
+    EXPECT_TRUE(log.saw(said));
+    EXPECT_TRUE(data.saveObject() == SaveObject{}) << "nothing of it is read";
+
+    data.newScore(5);
+    data.saveGameBoard(std::make_unique<SavedBoardData>(SavedBoardData{.currentRound = 3, .sharkCount = 3}));
+    data.postScore(3);
+    data.saveData();
+    EXPECT_EQ(data.writeCount(), 0);
+    EXPECT_FALSE(log.saw("save failed!")) << "not a failure: a choice, said once";
+    EXPECT_EQ(readBytes(saveFile()), newer);
+    EXPECT_EQ(readBytes(previousFile()), previous);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2) << "no other file made";
+}
+
+TEST_F(SavedDataTest, EachWriteKeepsTheSaveItReplaces) {
+    SavedData data(folder());
+    data.newScore(10);
+    EXPECT_FALSE(fs::exists(previousFile())) << "the first save has nothing to keep";
+    const Bytes first = readBytes(saveFile());
+    data.newScore(11);
+    EXPECT_EQ(readBytes(previousFile()), first);
+    const Bytes second = readBytes(saveFile());
+    data.saveData();
+    EXPECT_EQ(readBytes(previousFile()), first) << "saving the same record again keeps the older copy";
+    EXPECT_EQ(readBytes(saveFile()), second);
+
+    SavedData later(folder());
+    later.newScore(12);
+    EXPECT_EQ(readBytes(previousFile()), second) << "a loaded save is kept by the next write";
+    EXPECT_EQ(SavedData(folder()).getBestScore(), 12);
+}
+
+TEST_F(SavedDataTest, APreviousCopyThatCannotBeWrittenIsSaidOnceAndTheSaveGoesOn) {
+    fs::create_directories(previousFile() / "keep");
+    SavedData data(folder());
+    LogCapture log;
+    for (int32_t score = 1; score <= 3; ++score) EXPECT_TRUE(data.newScore(score));
+    EXPECT_EQ(data.writeCount(), 3);
+    EXPECT_EQ(log.count("could not keep the previous copy " + previousFile().string()), 1);
+    EXPECT_FALSE(log.saw("save failed!"));
+    EXPECT_EQ(SavedData(folder()).getBestScore(), 3);
+}
+
+// The bounds at work on a real file: only the game in progress goes, with a line naming the file and why.
+TEST_F(SavedDataTest, AnUnplayableGameIsDroppedWithALineNamingTheFile) {
+    SaveObject spoiled = fullRecord();
+    spoiled.inProgressBoardData->sharkCount = 0;
+    testing_support::writeSave(saveFile(), spoiled);
+    LogCapture log;
+    SavedData data(folder());
+    EXPECT_FALSE(data.hasSavedGame());
+    SaveObject expected = fullRecord();
+    expected.inProgressBoardData.reset();
+    EXPECT_TRUE(data.saveObject() == expected);
+    EXPECT_TRUE(log.saw(saveFile().string() +
+                        ": the game in progress is dropped: its pack of sharks 0 is outside 3 to 1002"));
 }
 
 TEST_F(SavedDataTest, AStaleTemporaryFileFromAnInterruptedWriteIsIgnored) {
@@ -316,7 +443,7 @@ TEST_F(SavedDataTest, OnlyABetterScoreIsStoredAndWritten) {
     const ScoreCase table[] = {{51, true}, {50, false}, {49, false}, {-1, false}};
     for (const ScoreCase& c : table) {
         SCOPED_TRACE(c.score);
-        fs::remove(saveFile());
+        removeSave();
         SavedData data(folder());
         ASSERT_TRUE(data.newScore(50));
         EXPECT_EQ(data.newScore(c.score), c.isNewBest);
@@ -333,7 +460,7 @@ TEST_F(SavedDataTest, OnlyGamesPastTheFirstRoundAreKept) {
     EXPECT_FALSE(data.hasSavedGame());
     EXPECT_EQ(data.writeCount(), 0) << "nothing to clear, nothing to write";
 
-    auto board = std::make_unique<SavedBoardData>(SavedBoardData{.currentRound = 2});
+    auto board = std::make_unique<SavedBoardData>(SavedBoardData{.currentRound = 2, .sharkCount = 3});
     const SavedBoardData* stored = board.get();
     data.saveGameBoard(std::move(board));
     EXPECT_EQ(data.getSavedBoardData(), stored);
