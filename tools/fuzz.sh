@@ -19,7 +19,7 @@ LIMITS=(-rss_limit_mb=2048 -malloc_limit_mb=256)
 
 NUMBERS="src/app/ParseNumber.cpp src/app/InputText.cpp"
 declare -A SOURCES=(
-    [save-loader]="src/persistence/SaveCodec.cpp fuzz/SaveLoaderFuzz.cpp"
+    [save-loader]="src/persistence/SaveCodec.cpp src/persistence/SaveBounds.cpp fuzz/SaveLoaderFuzz.cpp"
     [input-script]="src/app/InputScript.cpp $NUMBERS fuzz/InputScriptFuzz.cpp"
     [command-line]="src/app/Options.cpp $NUMBERS src/host/ScreenBounds.cpp fuzz/CommandLineFuzz.cpp"
     [service-file]="src/services/Json.cpp src/services/LocalServiceState.cpp fuzz/ServiceFileFuzz.cpp"
