@@ -65,6 +65,8 @@ bool keepAsPrevious(const std::string& path, std::span<const uint8_t> replaced) 
 // Goes through the generations, newest first, until one holds a record or must be left alone.
 class GenerationLoader {
 public:
+    explicit GenerationLoader(std::string savePath) : savePath_(std::move(savePath)) {}
+
     // True when the search ends at `path`.
     bool take(const std::string& path, Found found) {
         switch (found.kind) {
@@ -81,7 +83,7 @@ public:
         case SaveReading::Kind::Record:
             loaded_.record = std::move(*found.reading.record);
             loaded_.source = path;
-            loaded_.bytes = std::move(found.bytes);
+            if (path == savePath_) loaded_.bytes = std::move(found.bytes);
             return true;
         case SaveReading::Kind::NewerVersion:
             leaveAlone(path + " is from a newer version of the game (save format " +
@@ -115,6 +117,7 @@ private:
         if (!loaded_.leaveAlone) loaded_.leaveAlone = std::move(why);
     }
 
+    std::string savePath_;
     LoadedSave loaded_;
 };
 
@@ -132,7 +135,7 @@ GenerationsWrite writeSaveGenerations(const std::string& path, std::span<const u
 }
 
 LoadedSave loadSaveGenerations(const std::string& path) {
-    GenerationLoader loader;
+    GenerationLoader loader(path);
     const bool wasThere = isThere(path);
     if (loader.take(path, find(path))) return std::move(loader).result();
     const std::string previous = previousGenerationPath(path);

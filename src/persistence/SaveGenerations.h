@@ -30,11 +30,13 @@ GenerationsWrite writeSaveGenerations(const std::string& path, std::span<const u
 
 // What loading the save at `path` found.
 struct LoadedSave {
-    SaveObject record;                              // a new record when no generation is good
-    std::string source;                             // the file the record came from; empty for a new record
-    std::optional<std::vector<uint8_t>> bytes;      // that file's bytes, for the next write to keep
-    std::optional<std::string> leaveAlone;          // why this run must not write the save at all
-    std::vector<std::string> log;                   // what was found and done, one line each, naming the files
+    SaveObject record;  // a new record when no generation is good
+    std::string source;  // the file the record came from; empty for a new record
+    // The save's bytes when the record came from the save itself (not its previous generation): the next
+    // write keeps them as the previous generation.
+    std::optional<std::vector<uint8_t>> bytes;
+    std::optional<std::string> leaveAlone;  // why this run must not write the save at all
+    std::vector<std::string> log;           // what was found and done, one line each, naming the files
 };
 
 // Reads the save, or the previous generation when the save is missing or damaged. A damaged file is moved

@@ -322,6 +322,25 @@ TEST_F(SavedDataTest, ANewerGamesFileIsLeftAsItIs) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2) << "no other file made";
 }
 
+// Only a save that was read as good is kept as the previous generation: a link in place of the save is not
+// followed, and never becomes the previous copy in place of a good one.
+TEST_F(SavedDataTest, ALinkInPlaceOfTheSaveIsNeitherReadNorKept) {
+    const fs::path outside = dir / "outside";
+    writeBytes(outside, Bytes{'x'});
+    fs::create_symlink(outside, saveFile());
+    const Bytes previous = encodeSave(fullRecord()).value();
+    writeBytes(previousFile(), previous);
+    LogCapture log;
+    SavedData data(folder());
+    EXPECT_TRUE(data.saveObject() == fullRecord());
+    EXPECT_TRUE(log.saw(saveFile().string() + " is not a regular file; it is left as it is"));
+
+    data.newScore(fullRecord().bestScore + 1);
+    EXPECT_FALSE(fs::is_symlink(previousFile()));
+    EXPECT_EQ(readBytes(previousFile()), previous);
+    EXPECT_EQ(readBytes(outside), Bytes{'x'});
+}
+
 TEST_F(SavedDataTest, EachWriteKeepsTheSaveItReplaces) {
     SavedData data(folder());
     data.newScore(10);
