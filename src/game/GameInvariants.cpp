@@ -7,6 +7,7 @@
 
 #include "game/GameSceneScript.h"
 #include "host/Host.h"
+#include "persistence/SaveBounds.h"
 #include "persistence/SavedData.h"
 
 namespace sharkpack {
@@ -104,7 +105,11 @@ std::optional<std::string> GameInvariants::savedViolation(const SaveObject& save
             bad = "an earned achievement was lost";
     }
     saved_ = std::move(now);
-    return bad;
+    if (bad || !save.inProgressBoardData) return bad;
+    // Whatever play stores, the next start must be able to resume.
+    if (auto unplayable = unplayableBoardReason(*save.inProgressBoardData))
+        return "the stored game is one the save reader drops: " + *unplayable;
+    return std::nullopt;
 }
 
 std::optional<std::string> GameInvariants::violation(const host::Host& host) {

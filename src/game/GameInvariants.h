@@ -18,8 +18,9 @@ class GameSceneScript;
 struct SaveObject;
 
 // What must hold after every frame, whatever the input: the board agrees with its pieces, the piece lists
-// hold only live pieces, the clock runs at normal speed between turns, the score of a game never falls and
-// the saved record (best score, statistics, achievements) never shrinks within the process. It remembers
+// hold only live pieces, the clock runs at normal speed between turns, the score of a game never falls, the
+// saved record (best score, statistics, achievements) never shrinks within the process, and a stored game
+// is one the save reader takes back. It remembers
 // the last frame it saw, so one instance watches one run.
 class GameInvariants {
 public:

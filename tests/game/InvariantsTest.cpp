@@ -156,6 +156,19 @@ TEST_F(InvariantsTest, ARecordThatShrinksIsNamed) {
     }
 }
 
+// Play and the save reader agree: a game stored that the reader would drop on the next start is named.
+TEST_F(InvariantsTest, AStoredGameTheReaderWouldDropIsNamed) {
+    GameSceneScript& g = aimingWith(2);
+    ASSERT_FALSE(invariants.violation(*host));
+    auto board = g.buildSaveBoardData();
+    board->sharkCount = 0;
+    sharkpack::SavedData::getInstance().saveGameBoard(std::move(board));
+    const auto bad = invariants.violation(*host);
+    ASSERT_TRUE(bad);
+    EXPECT_NE(bad->find("the stored game is one the save reader drops: its pack of sharks 0"), std::string::npos)
+        << *bad;
+}
+
 TEST_F(InvariantsTest, ABrokenRuleStopsTheProcessSayingWhich) {
     GameSceneScript& g = aimingWith(1);
     const auto [row, col] = freeSquare(g);
