@@ -26,8 +26,10 @@ constexpr const char* kMagic = "sharkpack-replay";
 // Days of play at 60 frames a second; a bigger file is not a recording (or is /dev/zero).
 constexpr std::size_t kMaxReplayBytes = std::size_t{1} << 30;
 
-constexpr std::array<RecordedFile, 4> kRecordedFiles = {{
+// The save's previous generation too: which of the two a start loads depends on it.
+constexpr std::array<RecordedFile, 5> kRecordedFiles = {{
     {"gameData.gd", sharkpack::kSaveMaxFileBytes},
+    {"gameData.gd.prev", sharkpack::kSaveMaxFileBytes},
     {sharkpack::LocalGameServiceClient::kFileName, sharkpack::LocalGameServiceClient::kMaxFileBytes},
     {sharkpack::kAnalyticsEventsFile, sharkpack::RotatingLogFile::kDefaultMaxBytes},
     {sharkpack::kAnalyticsHitsFile, sharkpack::RotatingLogFile::kDefaultMaxBytes},

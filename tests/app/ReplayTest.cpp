@@ -229,8 +229,8 @@ TEST_F(ReplayRecorderTest, EveryCallFromOutsideTheGameComesBackExactlyAndInOrder
 }
 
 // What a replay records of the data folder: the save, the service file, the current logs.
-const std::vector<std::string> kRecordedNames = {"gameData.gd", "gameService.json", "analytics-events.jsonl",
-                                                 "analytics-hits.jsonl"};
+const std::vector<std::string> kRecordedNames = {"gameData.gd", "gameData.gd.prev", "gameService.json",
+                                                 "analytics-events.jsonl", "analytics-hits.jsonl"};
 
 // A file of `size` bytes that takes no room on disk, so that a test of an oversized file stays cheap.
 void makeSparse(const std::filesystem::path& path, std::uintmax_t size) {

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "persistence/SaveCodec.h"
@@ -163,7 +164,9 @@ TEST_F(SaveFolderTest, ANewerGamesSaveStopsTheStartAndStaysByteForByte) {
               std::string::npos)
         << run.err;
     EXPECT_EQ(testing_support::readBytes(save), newer);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.str()), std::filesystem::directory_iterator()), 1);
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.str())) names.insert(entry.path().filename());
+    EXPECT_EQ(names, (std::set<std::string>{"gameData.gd", "sharkpack.lock"})) << "nothing written beside it";
 }
 
 // Killed halfway through writing a file, or between writing and renaming it, whichever write of the

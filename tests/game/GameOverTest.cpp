@@ -96,7 +96,7 @@ TEST_F(GameOverTest, TheLastTurnsCountsAreInTheFileWhenTheLastDialogShows) {
         SCOPED_TRACE(c.end);
         auto board = std::make_unique<sharkpack::SavedBoardData>();
         board->currentRound = c.score;
-        board->sharkCount = 1;
+        board->sharkCount = 3;  // the least a pack can be
         auto raft = [](int row, int col, int life) {
             sharkpack::SavedBoardItem item(sharkpack::BoardItemType::Chum, row, col);
             item.chumLife = life;
