@@ -9,7 +9,7 @@
 #include "app/Singletons.h"
 #include "game/GameSceneScript.h"
 #include "scenes/SceneCatalog.h"
-#include "sharks/Shark.h"
+#include "game/Shark.h"
 
 namespace bench {
 

@@ -22,7 +22,7 @@ declare -A SOURCES=(
     [save-loader]="src/persistence/SaveCodec.cpp src/persistence/SaveBounds.cpp fuzz/SaveLoaderFuzz.cpp"
     [input-script]="src/app/InputScript.cpp $NUMBERS fuzz/InputScriptFuzz.cpp"
     [command-line]="src/app/Options.cpp $NUMBERS src/host/ScreenBounds.cpp fuzz/CommandLineFuzz.cpp"
-    [service-file]="src/services/Json.cpp src/services/LocalServiceState.cpp fuzz/ServiceFileFuzz.cpp"
+    [service-file]="src/core/Json.cpp src/services/LocalServiceState.cpp fuzz/ServiceFileFuzz.cpp"
     [replay]="src/app/ReplayFormat.cpp $NUMBERS src/host/ScreenBounds.cpp fuzz/ReplayFuzz.cpp"
 )
 declare -A MAX_LEN=([save-loader]=4096 [input-script]=2048 [command-line]=512 [service-file]=4096 [replay]=4096)

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "achievements/AchieveId.h"
+#include "core/AchieveId.h"
 #include "localization/LzKey.h"
 
 namespace sharkpack {

@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "achievements/AchieveId.h"
+#include "core/AchieveId.h"
 #include "achievements/AchievementMeta.h"
 #include "persistence/SavedData.h"
 
@@ -13,7 +13,6 @@ namespace sharkpack {
 
 class AnalyticsManager;
 class GameConnectManager;
-class GameSceneScript;
 
 // Decides when achievements are earned, keeps the earned set (saved with the save file), reports earned
 // achievements and progress to the game service, and hands back the descriptors to show as banners. Earned
@@ -60,8 +59,8 @@ public:
     // Advances the re-send window; called when a new game starts, not when a stored one resumes.
     void NewGameStarted();
 
-    // The achievement to aim for next, or none; `gameScene` (may be null) gives the current score. Reads only.
-    std::optional<AchievementMeta> GetNextSuggestedAchievement(const GameSceneScript* gameScene) const;
+    // The achievement to aim for next, or none, during a game at `currentScore` (0 outside a game). Reads only.
+    std::optional<AchievementMeta> GetNextSuggestedAchievement(int32_t currentScore) const;
     bool activelyCloseToHighScoreAchieve(AchieveId acId, int32_t activeScore, int32_t highScoreVal) const;
     bool closeToMilestoneAchieve(AchieveId acId, int32_t currentVal, int32_t milestoneVal) const;
     bool closeToHighScoreAchieve(AchieveId acId, int32_t bestScore, int32_t highScoreVal) const;

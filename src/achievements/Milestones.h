@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "achievements/AchieveId.h"
+#include "core/AchieveId.h"
 #include "achievements/AchievementMeta.h"
 
 namespace sharkpack {

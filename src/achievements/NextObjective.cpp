@@ -3,7 +3,6 @@
 
 #include "achievements/AchievementsManager.h"
 #include "achievements/Milestones.h"
-#include "game/GameSceneScript.h"
 
 namespace sharkpack {
 
@@ -27,15 +26,13 @@ bool AchievementsManager::closeToHighScoreAchieve(AchieveId acId, int32_t bestSc
     return !Achieved(acId) && bestScore >= scaledDown(highScoreVal, 0.7f);
 }
 
-std::optional<AchievementMeta> AchievementsManager::GetNextSuggestedAchievement(
-    const GameSceneScript* gameScene) const {
+std::optional<AchievementMeta> AchievementsManager::GetNextSuggestedAchievement(int32_t currentScore) const {
     const auto suggest = [](AchieveId acId) { return std::optional(AchievementMeta::ByAchieveId(acId)); };
 
     // The first two are always worth aiming for.
     for (const AchieveId acId : {AchieveId::HighScore1, AchieveId::HighScore2}) {
         if (!Achieved(acId)) return suggest(acId);
     }
-    const int32_t currentScore = gameScene ? gameScene->GetCurrentRound() : 0;
     for (const Milestone& m : std::span(highScoreMilestones).subspan(2)) {
         if (activelyCloseToHighScoreAchieve(m.id, currentScore, m.value)) return suggest(m.id);
     }

@@ -11,7 +11,7 @@
 #include "host/Host.h"
 #include "host/Render.h"
 #include "persistence/SavedData.h"
-#include "sharks/DialogScript.h"
+#include "ui/DialogScript.h"
 
 namespace app {
 

@@ -10,7 +10,7 @@
 #include "game/GameSceneScript.h"
 #include "host/Host.h"
 #include "host/Render.h"
-#include "sharks/DialogScript.h"
+#include "ui/DialogScript.h"
 
 namespace app {
 

@@ -32,7 +32,7 @@
 #include "persistence/SavedData.h"
 #include "persistence/UnwrittenFiles.h"
 #include "scenes/SceneCatalog.h"
-#include "sharks/AimControls.h"
+#include "app/AimControls.h"
 
 namespace app {
 

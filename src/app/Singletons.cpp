@@ -6,7 +6,7 @@
 #include "persistence/SavedData.h"
 #include "services/AnalyticsManager.h"
 #include "services/GameConnectManager.h"
-#include "sharks/Utilities.h"
+#include "ui/Utilities.h"
 #include "themes/ThemeManager.h"
 
 namespace app {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/GameSceneScript.h"
-#include "game/Layers.h"
+#include "core/Layers.h"
 #include "host/AudioSource.h"
 #include "host/Host.h"
 #include "host/Physics.h"

@@ -5,7 +5,7 @@
 #include "localization/LocalizationManager.h"
 #include "persistence/SavedData.h"
 #include "services/AnalyticsManager.h"
-#include "sharks/DialogScript.h"
+#include "ui/DialogScript.h"
 #include "themes/ThemeManager.h"
 
 namespace sharkpack {
@@ -33,7 +33,7 @@ void GameSceneScript::ClearBoardAndPostScoreForDefiniteRoundOver() {
 }
 
 void GameSceneScript::ShowNextAchieveAndThenReloadScene() {
-    const auto next = AchievementsManager::getInstance().GetNextSuggestedAchievement(this);
+    const auto next = AchievementsManager::getInstance().GetNextSuggestedAchievement(round);
     if (!next || !next->description) {
         ReloadScene();
         return;

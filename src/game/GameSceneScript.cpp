@@ -10,9 +10,9 @@
 #include "persistence/GameManager.h"
 #include "persistence/SavedData.h"
 #include "services/GameConnectManager.h"
-#include "scenes/MenuScript.h"
-#include "sharks/DialogScript.h"
-#include "sharks/Utilities.h"
+#include "ui/MenuScript.h"
+#include "ui/DialogScript.h"
+#include "ui/Utilities.h"
 #include "themes/ThemeManager.h"
 
 namespace sharkpack {
@@ -73,6 +73,7 @@ void GameSceneScript::lookUpSceneObjects() {
     mainCanvas = hudCanvas;
     if (host::GameObject* tv = scene().find("HudCanvasTV")) tv->destroy();
     menuButt = scene().find("MenuButton");
+    if (auto* hud = menuButt->get<HudScript>()) hud->game = this;
 
     enemySquares.emplace();
     sharkIncreasers.emplace();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/GameLimits.h"
+#include "core/GameLimits.h"
 #include "game/GameSceneAssets.h"
 #include "host/AudioSource.h"
 #include "host/GameObject.h"
@@ -16,7 +16,8 @@
 #include "host/Random.h"
 #include "persistence/GameManager.h"
 #include "persistence/SaveObject.h"
-#include "scenes/BaseScene.h"
+#include "ui/BaseScene.h"
+#include "ui/GameUnderMenu.h"
 
 namespace sharkpack {
 
@@ -26,7 +27,7 @@ class DialogScript;
 // The controller of the game scene and owner of everything that belongs to one
 // game: the board, the score, the pack, the per-turn counters and the scene
 // references. A new game is always a fresh load of the scene.
-class GameSceneScript : public BaseScene {
+class GameSceneScript : public BaseScene, public GameUnderMenu {
 public:
     static constexpr int mapSize = kMapSize;
     static constexpr int newEnemyPerRoundLimit = 6;
@@ -44,6 +45,13 @@ public:
     void LateUpdate() override;
     void OnApplicationFocus(bool hasFocus) override { setPaused(!hasFocus); }
     void OnApplicationPause(bool pauseStatus) override { setPaused(pauseStatus); }
+
+    // What the menu asks of the game.
+    int currentScore() const override { return round; }
+    void openMenu() override { GoToMenu(); }
+    void resumePlay() override { ResumePlay(); }
+    void abandonGame() override { ClearBoardAndPostScoreForDefiniteRoundOver(); }
+    void themeChanged() override { ThemeChanged(); }
 
     void setPaused(bool paused);
     void GoToMenu();

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <limits>
 
-#include "game/GameLimits.h"
-#include "sharks/LaunchSpeed.h"
+#include "core/GameLimits.h"
+#include "core/GameLimits.h"
 
 // Only the standard library and constant headers: the fuzzer builds this file on its own.
 

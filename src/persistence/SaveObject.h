@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "achievements/AchieveId.h"
+#include "core/AchieveId.h"
 
 namespace sharkpack {
 

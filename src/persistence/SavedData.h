@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "achievements/AchieveId.h"
+#include "core/AchieveId.h"
 #include "persistence/SaveObject.h"
 
 namespace sharkpack {

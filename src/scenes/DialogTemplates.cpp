@@ -3,7 +3,7 @@
 #include <string>
 
 #include "host/Render.h"
-#include "scenes/SceneKit.h"
+#include "ui/SceneKit.h"
 #include "themes/ThemeImageSwapper.h"
 #include "themes/ThemeManager.h"
 
@@ -23,7 +23,7 @@ const Color kPictureColours{1, 1, 1, 1};
 host::Image& image(GameObject& o, const char* name, Vec2 size, Color color = kPictureColours) {
     o.makeRect().sizeDelta = size;
     auto& img = o.add<host::Image>();
-    img.sprite = art(std::string("ui/") + name, size);
+    img.sprite = ui::art(std::string("ui/") + name, size);
     img.setColor(color);
     return img;
 }
@@ -34,7 +34,7 @@ host::Image& themedImage(GameObject& o, const char* regular, const char* special
     host::Image& img = image(o, regular, size);
     auto& swapper = o.add<sharkpack::ThemeImageSwapper>();
     swapper.regularSprite = img.sprite;
-    swapper.halloweenSprite = art(std::string("ui/") + special, size);
+    swapper.halloweenSprite = ui::art(std::string("ui/") + special, size);
     swapper.showingSpecialThemeImage = sharkpack::ThemeManager::getInstance().IsSpecialThemeActive();
     if (swapper.showingSpecialThemeImage) img.sprite = swapper.halloweenSprite;
     return img;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sharks/DialogScript.h"
+#include "ui/DialogScript.h"
 
 namespace scenes {
 

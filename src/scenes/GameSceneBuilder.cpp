@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/GameSceneScript.h"
-#include "game/Layers.h"
+#include "core/Layers.h"
 #include "host/AudioSource.h"
 #include "host/Camera.h"
 #include "host/Canvas.h"
@@ -11,8 +11,8 @@
 #include "localization/LocalizedText.h"
 #include "scenes/DialogTemplates.h"
 #include "scenes/GameTemplates.h"
-#include "scenes/MenuScript.h"
-#include "scenes/SceneKit.h"
+#include "ui/MenuScript.h"
+#include "ui/SceneKit.h"
 #include "themes/ThemeImageSwapper.h"
 
 namespace scenes {
@@ -50,7 +50,7 @@ void buildWaves(Scene& scene) {
     const Vec2 ripples[] = {{-3.6f, 2.7f}, {-0.9f, 3.6f}, {2.4f, 2.2f}, {3.5f, -0.8f}, {-2.6f, -1.4f},
                             {0.8f, -2.9f}, {-3.9f, -3.6f}, {2.9f, -3.8f}, {-1.4f, 0.9f}, {1.6f, 0.6f}};
     for (const Vec2& at : ripples)
-        spriteObject(scene, "wave", &waves, art("world/ripple", {0.7f, 0.16f}), kWave.withAlpha(0.55f), order::kWaves,
+        ui::spriteObject(scene, "wave", &waves, ui::art("world/ripple", {0.7f, 0.16f}), kWave.withAlpha(0.55f), ui::order::kWaves,
                      {at.x, at.y, 0});
 }
 
@@ -62,19 +62,19 @@ void buildBeach(Scene& scene, const char* name, bool down, const char* decoratio
     const float dir = down ? -1.0f : 1.0f;
     const Vec2 pivot{0.5f, down ? 1.0f : 0.0f};
     // Near the water's edge, clear of the score at the top of the screen.
-    spriteObject(scene, "decoration", &beach, art(decoration, {9, decorationHeight}), kOwnColours,
-                 order::kBeachDecoration, {0, dir * (down ? 3.0f : 1.6f), 0});
+    ui::spriteObject(scene, "decoration", &beach, ui::art(decoration, {9, decorationHeight}), kOwnColours,
+                 ui::order::kBeachDecoration, {0, dir * (down ? 3.0f : 1.6f), 0});
     GameObject& sand =
-        spriteObject(scene, "sand", &beach, art("world/sand", {kBeachWidth, 3.6f}, pivot), kSand, order::kBeach);
-    GameObject& shore = spriteObject(scene, "shore", &beach, art("world/shore", {kBeachWidth, 0.25f}, pivot), kSand,
-                                     order::kBeach, {0, dir * 3.6f, 0});
+        ui::spriteObject(scene, "sand", &beach, ui::art("world/sand", {kBeachWidth, 3.6f}, pivot), kSand, ui::order::kBeach);
+    GameObject& shore = ui::spriteObject(scene, "shore", &beach, ui::art("world/shore", {kBeachWidth, 0.25f}, pivot), kSand,
+                                     ui::order::kBeach, {0, dir * 3.6f, 0});
     sand.get<host::SpriteRenderer>()->flipY = shore.get<host::SpriteRenderer>()->flipY = down;
 }
 
 // The cave's rocky mouth is tinted by the theme's cave colour, the ring of ripples round it by the wave colour.
 void buildCave(Scene& scene) {
-    spriteObject(scene, "sharknestripples", nullptr, art("world/caveRipples", {1.5f, 1.5f}), kWave, order::kCave);
-    spriteObject(scene, "sharknest", nullptr, art("world/cave", {1.0f, 1.0f}), kCave, order::kCave);
+    ui::spriteObject(scene, "sharknestripples", nullptr, ui::art("world/caveRipples", {1.5f, 1.5f}), kWave, ui::order::kCave);
+    ui::spriteObject(scene, "sharknest", nullptr, ui::art("world/cave", {1.0f, 1.0f}), kCave, ui::order::kCave);
 }
 
 // Eight ropes along the board's edges, over the coral arms; the middle of each side stays open. Every rope is
@@ -90,15 +90,15 @@ void buildRopes(Scene& scene) {
     const Span spans[] = {{{-3, 4.5f}, false},  {{3, 4.5f}, false}, {{-3, -4.5f}, false}, {{3, -4.5f}, false},
                           {{-4.5f, 3}, true},   {{-4.5f, -3}, true}, {{4.5f, 3}, true},     {{4.5f, -3}, true}};
     for (const Span& span : spans) {
-        host::SpriteRef regular = art("world/rope", kRopePictureSize);
+        host::SpriteRef regular = ui::art("world/rope", kRopePictureSize);
         GameObject& rope =
-            spriteObject(scene, "rope", nullptr, regular, kOwnColours, order::kRope, {span.centre.x, span.centre.y, 0});
+            ui::spriteObject(scene, "rope", nullptr, regular, kOwnColours, ui::order::kRope, {span.centre.x, span.centre.y, 0});
         if (span.upright) rope.setLocalRotation(90);
         rope.setTag("Rope");
         rope.setLayer(layer::kRope);
         auto& swapper = rope.add<sharkpack::ThemeImageSwapper>();
         swapper.regularSprite = regular;
-        swapper.halloweenSprite = art("world/ropeSpecial", kRopePictureSize);
+        swapper.halloweenSprite = ui::art("world/ropeSpecial", kRopePictureSize);
         auto& collider = rope.add<host::BoxCollider2D>();
         collider.setSize(kRopeSize);
         collider.setRestitution(1);
@@ -109,28 +109,28 @@ void buildRopes(Scene& scene) {
 // The board's own canvas, in board units: the life numbers and the pack-size label beside the cave.
 void buildGameCanvas(Scene& scene) {
     GameObject& canvas = scene.create("GameCanvas");
-    canvas.add<host::Canvas>(host::Canvas::Mode::WorldSpace).sortingOrder = order::kHint;
+    canvas.add<host::Canvas>(host::Canvas::Mode::WorldSpace).sortingOrder = ui::order::kHint;
     canvas.makeRect().sizeDelta = {9, 9};
     // "x" ends and the number begins at the same anchored x, so the two read as one "x12".
-    auto& x = uiText(scene, "SharkCountX", canvas, {0.5f, 0.5f}, {0, 0.65f}, {0.6f, 0.4f}, 0.3f, Align::MiddleRight);
+    auto& x = ui::uiText(scene, "SharkCountX", canvas, {0.5f, 0.5f}, {0, 0.65f}, {0.6f, 0.4f}, 0.3f, Align::MiddleRight);
     x.setColor(Color{1, 1, 1, 1});
     x.object().rect()->pivot = {1, 0.5f};
-    auto& count = uiText(scene, "SharkCount", canvas, {0.5f, 0.5f}, {0, 0.75f}, {0.6f, 0.4f}, 0.4f, Align::MiddleLeft);
+    auto& count = ui::uiText(scene, "SharkCount", canvas, {0.5f, 0.5f}, {0, 0.75f}, {0.6f, 0.4f}, 0.4f, Align::MiddleLeft);
     count.setColor(Color{1, 1, 1, 1});
     count.object().rect()->pivot = {0, 0.5f};
 }
 
 void buildScoreRows(Scene& scene, GameObject& hud) {
-    GameObject& scoreRow = uiObject(scene, "ScoreRow", hud, {0.5f, 1}, {0, -110}, {1080, 180});
+    GameObject& scoreRow = ui::uiObject(scene, "ScoreRow", hud, {0.5f, 1}, {0, -110}, {1080, 180});
     scoreRow.setTag("ScoreHudRow");
-    uiText(scene, "ScoreText", scoreRow, {0.5f, 1}, {0, -30}, {600, 60}, 44, Align::MiddleCenter)
+    ui::uiText(scene, "ScoreText", scoreRow, {0.5f, 1}, {0, -30}, {600, 60}, 44, Align::MiddleCenter)
         .object()
         .add<sharkpack::LocalizedText>(sharkpack::LzKey::Score);
-    uiText(scene, "ScoreLabel", scoreRow, {0.5f, 0}, {0, 50}, {600, 120}, 110, Align::MiddleCenter).bold = true;
+    ui::uiText(scene, "ScoreLabel", scoreRow, {0.5f, 0}, {0, 50}, {600, 120}, 110, Align::MiddleCenter).bold = true;
 
-    GameObject& bestRow = uiObject(scene, "BestScoreRow", hud, {0.5f, 1}, {0, -235}, {1080, 70});
+    GameObject& bestRow = ui::uiObject(scene, "BestScoreRow", hud, {0.5f, 1}, {0, -235}, {1080, 70});
     bestRow.setTag("ScoreHudRow");
-    auto& best = uiText(scene, "BestScoreLabel", bestRow, {0.5f, 0.5f}, {}, {500, 60}, 40, Align::MiddleCenter);
+    auto& best = ui::uiText(scene, "BestScoreLabel", bestRow, {0.5f, 0.5f}, {}, {500, 60}, 40, Align::MiddleCenter);
     best.autoSize = true;
     best.minSize = 20;
 }
@@ -138,8 +138,8 @@ void buildScoreRows(Scene& scene, GameObject& hud) {
 // A HUD element showing assets/art/ui/NAME.svg over its whole rect, multiplied by `color`.
 host::Image& hudPicture(Scene& scene, const char* name, GameObject& hud, Vec2 anchor, Vec2 at, Vec2 size,
                         const char* picture, Color color) {
-    auto& image = uiObject(scene, name, hud, anchor, at, size).add<host::Image>();
-    image.sprite = art(std::string("ui/") + picture, size);
+    auto& image = ui::uiObject(scene, name, hud, anchor, at, size).add<host::Image>();
+    image.sprite = ui::art(std::string("ui/") + picture, size);
     image.setColor(color);
     return image;
 }
@@ -160,7 +160,7 @@ void buildBottomWaves(Scene& scene, GameObject& hud) {
 
 void buildHud(Scene& scene) {
     GameObject& hud = scene.create("HudCanvas");
-    hud.add<host::Canvas>().sortingOrder = canvasOrder::kHud;
+    hud.add<host::Canvas>().sortingOrder = ui::canvasOrder::kHud;
     buildScoreRows(scene, hud);
     buildMenuButton(scene, hud);
     buildBottomWaves(scene, hud);
@@ -170,13 +170,13 @@ void buildHud(Scene& scene) {
 
 void buildDialog(Scene& scene) {
     GameObject& dialog = scene.create("Dialog");
-    dialog.add<host::Canvas>().sortingOrder = canvasOrder::kDialog;
+    dialog.add<host::Canvas>().sortingOrder = ui::canvasOrder::kDialog;
     dialog.add<sharkpack::DialogScript>(dialogTemplates());
 }
 
 void buildSpeedUpMask(Scene& scene) {
     GameObject& mask = scene.create("Lmask");
-    mask.add<host::SpriteMask>().sprite = art("world/lightningMask", {1, 1}, {0, 0.5f});
+    mask.add<host::SpriteMask>().sprite = ui::art("world/lightningMask", {1, 1}, {0, 0.5f});
     mask.setLocalScale({0, 1, 1});
 }
 

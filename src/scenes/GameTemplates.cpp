@@ -1,17 +1,17 @@
 #include "scenes/GameTemplates.h"
 
 #include "game/Chum.h"
-#include "game/Layers.h"
+#include "core/Layers.h"
 #include "host/AudioSource.h"
 #include "host/Physics.h"
 #include "host/Render.h"
 #include "scenes/MenuTemplate.h"
-#include "scenes/SceneKit.h"
+#include "ui/SceneKit.h"
 #include "scenes/Sounds.h"
-#include "sharks/AimProjection.h"
-#include "sharks/Shark.h"
-#include "sharks/SharkIncreaserScript.h"
-#include "themes/ThemePackageTemplate.h"
+#include "game/AimProjection.h"
+#include "game/Shark.h"
+#include "game/SharkIncreaserScript.h"
+#include "scenes/ThemePackageTemplate.h"
 
 namespace scenes {
 
@@ -38,7 +38,7 @@ host::Template make(const char* name, std::function<void(GameObject&)> build) { 
 // A reef block one square in size; the border scales the side pieces, so the picture has no straight lines to
 // distort.
 void buildCoral(GameObject& o) {
-    addSprite(o, art("world/coral", {1, 1}), kOwnColours, order::kCoral);
+    ui::addSprite(o, ui::art("world/coral", {1, 1}), kOwnColours, ui::order::kCoral);
     o.add<host::Rigidbody2D>().setBodyType(host::Rigidbody2D::BodyType::Static);
     o.add<host::BoxCollider2D>().setSize({1, 1});
 }
@@ -53,7 +53,7 @@ void buildLifeLabel(GameObject& o) {
     text.setColor(kLifeColor);
 }
 
-void buildOuch(GameObject& o) { addSprite(o, art("world/ouch", {0.3f, 0.3f}), kOwnColours, order::kRaft + 3); }
+void buildOuch(GameObject& o) { ui::addSprite(o, ui::art("world/ouch", {0.3f, 0.3f}), kOwnColours, ui::order::kRaft + 3); }
 
 // A raft: its own sprite, then outline (child 0), under-outline (child 1) and the person (child 2) wearing its
 // top layer (the person's child 0). The raft's three layers are white pictures the ring colours tint.
@@ -61,7 +61,7 @@ void buildChum(GameObject& o) {
     o.setLayer(layer::kRaft);
     o.add<sharkpack::Chum>(host::Template{"lifeLabel", buildLifeLabel}, host::Template{"ouch", buildOuch});
     o.add<host::AudioSource>();
-    addSprite(o, art("world/raft", {0.8f, 0.8f}), Color{}, order::kRaft + 1);
+    ui::addSprite(o, ui::art("world/raft", {0.8f, 0.8f}), Color{}, ui::order::kRaft + 1);
     // A static collider that the turn's moves teleport: rafts only move between shots, and as static
     // bodies they cost the physics step nothing (kinematic ones are each solved as an island of their own).
     auto& collider = o.add<host::BoxCollider2D>();
@@ -69,21 +69,21 @@ void buildChum(GameObject& o) {
     collider.setRestitution(1);
     collider.setFriction(0);
     host::Scene& s = o.scene();
-    spriteObject(s, "outline", &o, art("world/raftOutline", {0.9f, 0.9f}), Color{}, order::kRaft);
+    ui::spriteObject(s, "outline", &o, ui::art("world/raftOutline", {0.9f, 0.9f}), Color{}, ui::order::kRaft);
     // Its soft edge fades out past the 0.94 square its solid core fills.
-    spriteObject(s, "underOutline", &o, art("world/raftUnderOutline", {1.06f, 1.06f}), Color{0, 0, 0, 0},
-                 order::kRaft - 1);
+    ui::spriteObject(s, "underOutline", &o, ui::art("world/raftUnderOutline", {1.06f, 1.06f}), Color{0, 0, 0, 0},
+                 ui::order::kRaft - 1);
     GameObject& person =
-        spriteObject(s, "person", &o, art("people/guySprite1", kPersonSize), kOwnColours, order::kRaft + 2);
-    spriteObject(s, "top", &person, art("people/guyTop1", kPersonSize), kOwnColours, order::kRaft + 3);
+        ui::spriteObject(s, "person", &o, ui::art("people/guySprite1", kPersonSize), kOwnColours, ui::order::kRaft + 2);
+    ui::spriteObject(s, "top", &person, ui::art("people/guyTop1", kPersonSize), kOwnColours, ui::order::kRaft + 3);
 }
 
 // A shark: child 0 its regular picture, child 1 its special-theme one, both seen from above with the nose
 // at local -x (the shark turns its back to its velocity).
 void buildShark(GameObject& o) {
     o.setLayer(layer::kShark);
-    spriteObject(o.scene(), "regular", &o, art("world/shark", {0.45f, 0.3f}), kOwnColours, order::kShark);
-    spriteObject(o.scene(), "special", &o, art("world/zombieShark", {0.45f, 0.3f}), kOwnColours, order::kShark);
+    ui::spriteObject(o.scene(), "regular", &o, ui::art("world/shark", {0.45f, 0.3f}), kOwnColours, ui::order::kShark);
+    ui::spriteObject(o.scene(), "special", &o, ui::art("world/zombieShark", {0.45f, 0.3f}), kOwnColours, ui::order::kShark);
     // Moved by the host's swept-circle mover: exact bounces at constant speed, and cheap in packs of a thousand.
     auto& body = o.add<host::Rigidbody2D>();
     body.setFixedRotation(true);
@@ -97,12 +97,12 @@ void buildShark(GameObject& o) {
 
 // Faces -x, the way a drag to the right shoots; the aim mirrors it for the other side.
 void buildAimingShark(GameObject& o) {
-    addSprite(o, art("world/aimingShark", {0.6f, 0.4f}), kOwnColours, order::kShark);
+    ui::addSprite(o, ui::art("world/aimingShark", {0.6f, 0.4f}), kOwnColours, ui::order::kShark);
 }
 
 void buildPickup(GameObject& o) {
     o.setLayer(layer::kPickup);
-    addSprite(o, art("world/pickup", {0.5f, 0.5f}), kPickupColor, order::kPickup);
+    ui::addSprite(o, ui::art("world/pickup", {0.5f, 0.5f}), kPickupColor, ui::order::kPickup);
     auto& trigger = o.add<host::CircleCollider2D>();
     trigger.setRadius(0.3f);
     trigger.setTrigger(true);
@@ -110,22 +110,22 @@ void buildPickup(GameObject& o) {
 }
 
 // Swims toward -x; the pickup mirrors it when it has to swim the other way.
-void buildNewFin(GameObject& o) { addSprite(o, art("world/newFin", {0.3f, 0.3f}), kOwnColours, order::kEffects); }
+void buildNewFin(GameObject& o) { ui::addSprite(o, ui::art("world/newFin", {0.3f, 0.3f}), kOwnColours, ui::order::kEffects); }
 
-void buildReticle(GameObject& o) { addSprite(o, art("world/reticle", {0.18f, 0.18f}), kReticleColor, order::kAim); }
+void buildReticle(GameObject& o) { ui::addSprite(o, ui::art("world/reticle", {0.18f, 0.18f}), kReticleColor, ui::order::kAim); }
 
 void buildLightning(GameObject& o) {
-    addSprite(o, art("world/lightning", {0.4f, 0.6f}), kOwnColours, order::kEffects)
+    ui::addSprite(o, ui::art("world/lightning", {0.4f, 0.6f}), kOwnColours, ui::order::kEffects)
         .maskInteraction = host::SpriteRenderer::MaskInteraction::VisibleInsideMask;
 }
 
 void buildFingerHint(GameObject& o) {
-    addSprite(o, art("world/fingerHint", {0.6f, 0.6f}), kFingerHintColor, order::kHint);
+    ui::addSprite(o, ui::art("world/fingerHint", {0.6f, 0.6f}), kFingerHintColor, ui::order::kHint);
 }
 
 // A long, thin trigger pointing along its local x axis from the cave.
 void buildAimProjection(GameObject& o) {
-    addSprite(o, art("world/aimProjection", {8, 0.12f}, {0, 0.5f}), kAimGuideColor, order::kAim);
+    ui::addSprite(o, ui::art("world/aimProjection", {8, 0.12f}, {0, 0.5f}), kAimGuideColor, ui::order::kAim);
     auto& trigger = o.add<host::BoxCollider2D>();
     trigger.setSize({8, 0.12f});
     trigger.setOffset({4, 0});
@@ -173,7 +173,7 @@ void buildAchievementBanner(GameObject& o) {
 }
 
 void buildCaveFlash(GameObject& o) {
-    addSprite(o, art("world/caveFlash", {1.2f, 1.2f}), kOwnColours, order::kCave + 1);
+    ui::addSprite(o, ui::art("world/caveFlash", {1.2f, 1.2f}), kOwnColours, ui::order::kCave + 1);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include "host/Camera.h"
 #include "host/Canvas.h"
 #include "host/Render.h"
-#include "scenes/IntroScript.h"
-#include "scenes/SceneKit.h"
+#include "ui/IntroScript.h"
+#include "ui/SceneKit.h"
 #include "scenes/Sounds.h"
 
 namespace scenes {
@@ -26,14 +26,14 @@ void buildTitle(host::Scene& scene) {
     title.add<host::Canvas>(host::Canvas::Mode::WorldSpace);
     title.makeRect().sizeDelta = kTitleSize;
     title.setPosition({0, 12, 0});
-    auto& lettering = uiObject(scene, "TitleArt", title, {0.5f, 0.5f}, {}, kTitleSize).add<host::Image>();
-    lettering.sprite = art("ui/title", kTitleSize);
+    auto& lettering = ui::uiObject(scene, "TitleArt", title, {0.5f, 0.5f}, {}, kTitleSize).add<host::Image>();
+    lettering.sprite = ui::art("ui/title", kTitleSize);
     lettering.raycastTarget = false;
 }
 
 // Starts below the screen and glides up.
 void buildShark(host::Scene& scene) {
-    spriteObject(scene, "Shark", nullptr, art("ui/introShark", kSharkSize), kPictureColours, 0, {0, -12, 0});
+    ui::spriteObject(scene, "Shark", nullptr, ui::art("ui/introShark", kSharkSize), kPictureColours, 0, {0, -12, 0});
 }
 
 void buildGlobalSound(GameObject& o) {

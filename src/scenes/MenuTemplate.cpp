@@ -8,10 +8,10 @@
 #include "host/Render.h"
 #include "localization/LocalizedText.h"
 #include "scenes/DialogTemplates.h"
-#include "scenes/MenuScript.h"
-#include "scenes/SceneKit.h"
+#include "ui/MenuScript.h"
+#include "ui/SceneKit.h"
 #include "scenes/Sounds.h"
-#include "scenes/ServiceScreens.h"
+#include "ui/ServiceScreens.h"
 
 namespace scenes {
 
@@ -31,7 +31,7 @@ constexpr Vec2 kCaptionButtonSize{640, 170};
 constexpr Vec2 kIconButtonSize{170, 170};
 constexpr Vec2 kCaptionIconSize{80, 80};
 
-host::SpriteRef uiArt(const char* name, Vec2 size) { return art(std::string("ui/") + name, size); }
+host::SpriteRef uiArt(const char* name, Vec2 size) { return ui::art(std::string("ui/") + name, size); }
 
 void stretch(GameObject& o) {
     host::RectTransform& r = o.makeRect();
@@ -53,13 +53,13 @@ host::Button& button(GameObject& o, host::SpriteRef picture, Color color, std::f
 void captionButton(MenuScript& menu, GameObject& parent, const char* name, float y, LzKey caption, const char* icon,
                    void (MenuScript::*action)()) {
     host::Scene& scene = parent.scene();
-    GameObject& o = uiObject(scene, name, parent, {0.5f, 0.5f}, {0, y}, kCaptionButtonSize);
+    GameObject& o = ui::uiObject(scene, name, parent, {0.5f, 0.5f}, {0, y}, kCaptionButtonSize);
     button(o, uiArt("button", kCaptionButtonSize), kPictureColours, [&menu, action] { (menu.*action)(); });
-    auto& text = uiText(scene, "text", o, {0.5f, 0.5f}, {32, 0}, {560, 150}, 64, host::Text::Align::MiddleCenter);
+    auto& text = ui::uiText(scene, "text", o, {0.5f, 0.5f}, {32, 0}, {560, 150}, 64, host::Text::Align::MiddleCenter);
     text.bold = true;
     text.setColor(kButtonText);
     text.object().add<sharkpack::LocalizedText>(caption);
-    GameObject& iconObject = uiObject(scene, "icon", o, {0.5f, 0.5f}, {-200, 0}, kCaptionIconSize);
+    GameObject& iconObject = ui::uiObject(scene, "icon", o, {0.5f, 0.5f}, {-200, 0}, kCaptionIconSize);
     auto& image = iconObject.add<host::Image>();
     image.sprite = uiArt(icon, kCaptionIconSize);
     image.raycastTarget = false;
@@ -68,7 +68,7 @@ void captionButton(MenuScript& menu, GameObject& parent, const char* name, float
 // A round button showing only a picture (the disc is part of it).
 void iconButton(MenuScript& menu, GameObject& parent, const char* name, const char* picture, Vec2 at,
                 void (MenuScript::*action)()) {
-    GameObject& o = uiObject(parent.scene(), name, parent, {0.5f, 0.5f}, at, kIconButtonSize);
+    GameObject& o = ui::uiObject(parent.scene(), name, parent, {0.5f, 0.5f}, at, kIconButtonSize);
     button(o, uiArt(picture, kIconButtonSize), kIconButton, [&menu, action] { (menu.*action)(); });
 }
 
@@ -81,19 +81,19 @@ void buildNextObjectivePanel(GameObject& o) {
     caption.fontSize = 52;
     caption.bold = true;
     o.add<sharkpack::LocalizedText>(LzKey::NextObjective);
-    auto& description = uiText(o.scene(), "description", o, {0.5f, 0.5f}, {0, -110}, {900, 130}, 44,
+    auto& description = ui::uiText(o.scene(), "description", o, {0.5f, 0.5f}, {0, -110}, {900, 130}, 44,
                                host::Text::Align::UpperCenter);
     description.autoSize = true;
     description.minSize = 24;
     const Vec2 panelSize{960, 300};
-    auto& back = uiObject(o.scene(), "panel", o, {0.5f, 0.5f}, {0, -50}, panelSize).add<host::Image>();
+    auto& back = ui::uiObject(o.scene(), "panel", o, {0.5f, 0.5f}, {0, -50}, panelSize).add<host::Image>();
     back.sprite = uiArt("objectivePanel", panelSize);
     back.setColor(kPanel);
     back.raycastTarget = false;
 }
 
 void buildMenu(GameObject& o) {
-    o.add<host::Canvas>().sortingOrder = canvasOrder::kMenu;
+    o.add<host::Canvas>().sortingOrder = ui::canvasOrder::kMenu;
     o.add<host::AudioSource>().clip = sound("menuBlip");
     auto& menu = o.add<MenuScript>(uiArt("iconSoundOn", kIconButtonSize), uiArt("iconSoundOff", kIconButtonSize),
                                    host::Template{"nextObjective", buildNextObjectivePanel});

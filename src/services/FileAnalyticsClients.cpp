@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "services/Json.h"
+#include "core/Json.h"
 
 namespace sharkpack {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "achievements/AchieveId.h"
+#include "core/AchieveId.h"
 
 namespace sharkpack {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "services/Json.h"
+#include "core/Json.h"
 
 namespace sharkpack {
 

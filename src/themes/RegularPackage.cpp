@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "game/GameLimits.h"
+#include "core/GameLimits.h"
 
 namespace sharkpack {
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "achievements/AchievementsFixture.h"
-#include "game/GameSceneScript.h"
 
 namespace achievements_testing {
 namespace {
@@ -27,7 +26,7 @@ std::vector<A> plus(std::vector<A> ids, std::initializer_list<A> more) {
 struct Situation {
     const char* name;
     std::vector<A> earned;
-    std::optional<int> currentScore;  // none: asked without a game scene
+    int currentScore;  // 0: asked outside a game
     Stats stats;
     int bestScore;
     std::optional<A> suggested;
@@ -36,13 +35,13 @@ struct Situation {
 void PrintTo(const Situation& s, std::ostream* os) { *os << s.name; }
 
 const Situation situations[] = {
-    {"a new player", {}, std::nullopt, {}, 0, A::HighScore1},
+    {"a new player", {}, 0, {}, 0, A::HighScore1},
     {"a new player with a big game", {}, 400, {}, 400, A::HighScore1},
     {"the second always comes next", {A::HighScore1}, 1, {}, 10, A::HighScore2},
     {"a game lost at 41", firstTwo, 41, {}, 0, A::HighScore3},
     {"a game lost at 40, best 40", firstTwo, 40, {}, 40, A::HighScore3},
     {"a game lost at 40, best 34", firstTwo, 40, {}, 34, A::Wrestler},
-    {"no game scene, best 34", firstTwo, std::nullopt, {}, 34, A::Wrestler},
+    {"outside a game, best 34", firstTwo, 0, {}, 34, A::Wrestler},
     {"a game at 82", firstThree, 82, {}, 0, A::HighScore4},
     {"a game at 81", firstThree, 81, {}, 0, A::Wrestler},
     {"a game at 205", plus(firstThree, {A::HighScore4}), 205, {}, 0, A::HighScore5},
@@ -108,16 +107,13 @@ const Situation situations[] = {
     {"best 174", plus(firstThree, {A::HighScore4}), 0, {}, 174, A::Wrestler},
     {"best 350", plus(firstThree, {A::HighScore4, A::HighScore5}), 0, {}, 350, A::HighScore6},
     {"best 349", plus(firstThree, {A::HighScore4, A::HighScore5}), 0, {}, 349, A::Wrestler},
-    {"a close best after every score achievement", allHighScores, std::nullopt, {}, 999, A::Wrestler},
+    {"a close best after every score achievement", allHighScores, 0, {}, 999, A::Wrestler},
 };
 
 class NextObjectiveTest : public AchievementsTest {
 protected:
-    sharkpack::GameSceneScript scene{sharkpack::GameSceneAssets{}};
-
-    std::optional<A> suggestionFor(const std::optional<int>& currentScore) {
-        if (currentScore) scene.round = *currentScore;
-        const auto meta = manager->GetNextSuggestedAchievement(currentScore ? &scene : nullptr);
+    std::optional<A> suggestionFor(int currentScore) {
+        const auto meta = manager->GetNextSuggestedAchievement(currentScore);
         return meta ? std::optional(meta->acId) : std::nullopt;
     }
 };
@@ -142,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Situations, NextObjectiveSituationTest, ::testing::Valu
 });
 
 TEST_F(NextObjectiveTest, ANewPlayerIsOfferedTheFirstHighScore) {
-    const auto meta = manager->GetNextSuggestedAchievement(nullptr);
+    const auto meta = manager->GetNextSuggestedAchievement(0);
     ASSERT_TRUE(meta);
     EXPECT_EQ(meta->description, "High Score of 10");
 }

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "game/Chum.h"
-#include "game/Layers.h"
+#include "core/Layers.h"
 #include "host/Particles.h"
 #include "host/Physics.h"
 #include "support/GameFixture.h"

@@ -1,7 +1,7 @@
 #include "host/Camera.h"
 #include "persistence/GameManager.h"
 #include "persistence/SavedData.h"
-#include "scenes/IntroScript.h"
+#include "ui/IntroScript.h"
 #include "support/GameFixture.h"
 
 namespace {

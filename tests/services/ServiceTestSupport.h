@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "host/Platform.h"
-#include "services/Json.h"
+#include "core/Json.h"
 
 namespace services_testing {
 

@@ -3,7 +3,7 @@
 #include "game/GameSceneScript.h"
 #include "host/Render.h"
 #include "scenes/SceneCatalog.h"
-#include "sharks/DialogScript.h"
+#include "ui/DialogScript.h"
 #include "support/SessionFixture.h"
 
 namespace testing_support {

@@ -12,7 +12,7 @@
 #include "themes/RegularPackage.h"
 #include "themes/ThemeImageSwapper.h"
 #include "themes/ThemeManager.h"
-#include "themes/ThemePackageTemplate.h"
+#include "scenes/ThemePackageTemplate.h"
 
 namespace host {
 // Readable failures; internal so that other test files may print colours their own way.

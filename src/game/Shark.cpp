@@ -1,0 +1,162 @@
+#include "game/Shark.h"
+
+#include <cmath>
+
+#include "game/GameSceneScript.h"
+#include "core/Layers.h"
+#include "host/Host.h"
+#include "host/Physics.h"
+#include "host/Render.h"
+#include "host/Tween.h"
+#include "game/SharkIncreaserScript.h"
+#include "themes/ThemeManager.h"
+
+namespace sharkpack {
+
+namespace {
+constexpr float kBoardEdge = 4.5f;
+constexpr float kLeaveMargin = 0.5f;
+constexpr float kLeaveSlowdown = 0.2f;
+constexpr float kLeaveFadeSeconds = 0.3f;
+constexpr double kLongSwimSeconds = 20;
+constexpr float kSamePlace = 0.1f;
+constexpr size_t kRememberedPositions = 5;
+constexpr size_t kBouncesThatClearAKick = 5;
+constexpr float kKickForce = 14;
+constexpr float kRadToDeg = 57.29578f;
+constexpr int kAllRopes = 8;
+}  // namespace
+
+// A shark may bump into something in the very physics step that releases it, before its first frame.
+void Shark::Awake() { gameSceneScript = GameSceneScript::find(scene()); }
+
+host::Rigidbody2D& Shark::body() {
+    if (!body_) body_ = object().get<host::Rigidbody2D>();
+    return *body_;
+}
+
+void Shark::Start() {
+    collider_ = object().get<host::CircleCollider2D>();
+    lastBounceVelsWithoutEnemy.clear();
+    lastBouncePosWithoutEnemy.clear();
+    UpdateSharkForTheme();
+}
+
+// The special theme's shark is another picture; the shark template carries both.
+void Shark::UpdateSharkForTheme() {
+    const bool special = ThemeManager::getInstance().IsSpecialThemeActive();
+    host::GameObject* regular = object().child(0);
+    host::GameObject* zombie = object().child(1);
+    if (regular) regular->setActive(!special);
+    if (zombie) zombie->setActive(special);
+}
+
+void Shark::Launched() { swimWithoutEnemyStartTime = host().time().time; }
+
+void Shark::Update() {
+    if (leftMap) return;
+    const host::Vec3 p = object().position();
+    const float r = collider_->bounds().size().x * 0.5f + kLeaveMargin;
+    if (p.x - r > kBoardEdge || p.x + r < -kBoardEdge || p.y - r > kBoardEdge || p.y + r < -kBoardEdge) leaveBoard();
+}
+
+void Shark::leaveBoard() {
+    leftMap = true;
+    if (host().time().timeScale > 2) {
+        object().destroy();
+    } else {
+        body().setVelocity(body().velocity() * kLeaveSlowdown);
+        host::Ref<host::GameObject> self(object());
+        for (auto* sprite : object().getAllInChildren<host::SpriteRenderer>())
+            host().tweens().fade(*sprite, 0, kLeaveFadeSeconds);
+        host().waits().after(object(), kLeaveFadeSeconds, [self] {
+            if (self) self->destroy();
+        });
+    }
+    gameSceneScript->SharkLeftMap(uniqueRopeBounces.size() >= kAllRopes);
+}
+
+void Shark::LateUpdate() {
+    if (swimWithoutEnemyStartTime != 0 && host().time().time - swimWithoutEnemyStartTime > kLongSwimSeconds)
+        Unstuck(body().velocity());
+    face();
+}
+
+void Shark::face() {
+    const host::Vec2 v = body().velocity();
+    object().setLocalRotation(std::atan2(v.y, v.x) * kRadToDeg + 180);
+    const float vertical = object().localScale().y;
+    if (v.x > 0 && vertical != -1) object().setLocalScale({1, -1, 1});
+    if (v.x < 0 && vertical != 1) object().setLocalScale({1, 1, 1});
+}
+
+void Shark::OnTriggerEnter2D(host::Collider2D& other) {
+    host::GameObject& pickup = other.object();
+    if (pickup.layer() != layers::kPickup) return;
+    auto* increaser = pickup.get<SharkIncreaserScript>();
+    if (!increaser || increaser->acquired) return;
+    increaser->acquired = true;
+    pickup.destroy();
+    gameSceneScript->SharkIncreaseAcquired(pickup);
+}
+
+void Shark::OnCollisionEnter2D(const host::Collision2D& collision) {
+    if (leftMap || !collision.gameObject) return;
+    gameSceneScript->SharkCollision(collision.gameObject->layer() == layers::kRaft);
+}
+
+void Shark::OnCollisionExit2D(const host::Collision2D& collision) {
+    if (!collision.gameObject || collision.gameObject->layer() != layers::kRope) {
+        lastBounceVelsWithoutEnemy.clear();
+        lastBouncePosWithoutEnemy.clear();
+        wasJustStuck = false;
+        swimWithoutEnemyStartTime = host().time().time;
+        return;
+    }
+    uniqueRopeBounces[collision.gameObject] = true;
+    const host::Vec2 v = body().velocity();
+    if (!lastBounceVelsWithoutEnemy.empty() && v == lastBounceVelsWithoutEnemy.front()) return;
+    lastBounceVelsWithoutEnemy.insert(lastBounceVelsWithoutEnemy.begin(), v);
+    if (lastBounceVelsWithoutEnemy.size() >= kBouncesThatClearAKick) wasJustStuck = false;
+    lastBouncePosWithoutEnemy.insert(lastBouncePosWithoutEnemy.begin(), object().position().xy());
+    if (lastBouncePosWithoutEnemy.size() > kRememberedPositions) lastBouncePosWithoutEnemy.pop_back();
+    DetectStuckAndUnstuckIfNeeded(v);
+}
+
+void Shark::DetectStuckAndUnstuckIfNeeded(host::Vec2 bounceVel) {
+    if (isStuck(2) || isStuck(4)) Unstuck(bounceVel);
+}
+
+bool Shark::isStuck(int n) const {
+    const auto count = static_cast<size_t>(n);
+    if (lastBounceVelsWithoutEnemy.size() < 2 * count) return false;
+    if (lastBouncePosWithoutEnemy.size() <= count) return false;
+    if ((object().position().xy() - lastBouncePosWithoutEnemy[count]).length() > kSamePlace) return false;
+    for (size_t i = 0; i < count; ++i)
+        if (lastBounceVelsWithoutEnemy[i] != lastBounceVelsWithoutEnemy[count + i]) return false;
+    return true;
+}
+
+void Shark::Unstuck(host::Vec2 bounceVel) {
+    lastBounceVelsWithoutEnemy.clear();
+    lastBouncePosWithoutEnemy.clear();
+    swimWithoutEnemyStartTime = host().time().time;
+    const float x = bounceVel.x, y = bounceVel.y;
+    const host::Vec2 a{-y, x}, b{y, -x};  // a quarter turn counter-clockwise, and clockwise
+    const host::Vec3 p = object().position();
+    bool chooseA;
+    if (std::abs(x) == std::abs(y)) {
+        chooseA = host().random().range(0, 2) == 1;
+    } else {
+        // Push away from the centre line the shark runs along.
+        if (std::abs(x) < std::abs(y))
+            chooseA = p.x > 0 ? !(y > 0) : y > 0;
+        else
+            chooseA = p.y > 0 ? x > 0 : !(x > 0);
+        if (wasJustStuck) chooseA = !chooseA;
+    }
+    body().addForce((chooseA ? a : b).normalized() * kKickForce);
+    wasJustStuck = true;
+}
+
+}  // namespace sharkpack

@@ -1,0 +1,49 @@
+#include "ui/Utilities.h"
+
+#include <cstdio>
+#include <string>
+
+#include "host/Host.h"
+#include "host/Render.h"
+#include "host/Singleton.h"
+
+namespace sharkpack {
+
+namespace {
+host::SingletonSlot<Utilities> slot;
+
+constexpr float kSquatAspect = 1.7f;
+constexpr float kTabletHeightPoints = 900;
+
+float aspect(const host::ScreenInfo& s) { return static_cast<float>(s.height) / static_cast<float>(s.width); }
+}  // namespace
+
+Utilities& Utilities::getInstance() {
+    return slot.get([] { return std::make_unique<Utilities>(); });
+}
+
+void Utilities::resetInstance() { slot.reset(); }
+
+Utilities::Utilities() {
+    // A device that reports no density would make every drag infinitely long; read it as a plain screen.
+    const float dpi = host::Host::current().screen().dpi;
+    screenDensity = (dpi > 0 ? dpi : kFallbackDpi) / 160.0f;
+    char value[32];
+    std::snprintf(value, sizeof value, "%g", screenDensity);
+    host::debuglog::write(std::string("screen dens ") + value);
+}
+
+bool Utilities::IsLikelyTablet() const {
+    const host::ScreenInfo& s = host::Host::current().screen();
+    return static_cast<float>(s.height) / screenDensity > kTabletHeightPoints && aspect(s) < kSquatAspect;
+}
+
+bool Utilities::isSquatDevice() const { return aspect(host::Host::current().screen()) < kSquatAspect; }
+
+void Utilities::setAlpha(host::GameObject& gObj, float val) {
+    if (auto* renderer = gObj.get<host::SpriteRenderer>()) setAlpha(*renderer, val);
+}
+
+void Utilities::setAlpha(host::SpriteRenderer& rend, float val) { rend.setColor(rend.color().withAlpha(val)); }
+
+}  // namespace sharkpack

@@ -1,0 +1,175 @@
+#include "host/AudioSource.h"
+#include "host/Camera.h"
+#include "persistence/GameManager.h"
+#include "persistence/SavedData.h"
+#include "ui/MenuScript.h"
+#include "ui/DialogScript.h"
+#include "support/GameFixture.h"
+#include "themes/ThemeManager.h"
+
+namespace {
+
+using sharkpack::GameSceneScript;
+using sharkpack::MenuScript;
+using sharkpack::SavedData;
+using sharkpack::ThemeManager;
+
+class MenuTest : public testing_support::GameTest {
+protected:
+    GameSceneScript* g = nullptr;
+    void SetUp() override {
+        GameTest::SetUp();
+        g = &startGame();
+        runFor(0.6f);
+    }
+    MenuScript& openMenu() {
+        host->scene()->find("MenuButton")->get<host::Button>()->click();
+        frames(1);
+        return *host->scene()->find("InGameMenu")->get<MenuScript>();
+    }
+    sharkpack::DialogScript& menuDialog() { return *host->scene()->find("DialogMenu")->get<sharkpack::DialogScript>(); }
+    // A finger on the named object and off again, as a player presses it.
+    void tap(const char* name) { tap(*host->scene()->find(name)); }
+    void tap(const host::GameObject& o) {
+        const host::Vec2 at = host::screenPointOf(o);
+        host->input().pointerDown(0, at);
+        frames(1);
+        host->input().pointerUp(0, at);
+        frames(2);
+    }
+    bool present(const char* name) { return host->scene()->find(name) != nullptr; }
+    bool special() { return ThemeManager::getInstance().IsSpecialThemeActive(); }
+};
+
+TEST_F(MenuTest, TheThemeSwitchStaysLockedBelowABestOf25) {
+    SavedData::getInstance().newScore(24);
+    MenuScript& menu = openMenu();
+    menu.ToggleTheme();
+    EXPECT_FALSE(special());
+    EXPECT_TRUE(menuDialog().IsShowing()) << "the locked-theme dialog";
+    runFor(0.6f);
+    EXPECT_EQ(host->scene()->find("titty")->get<host::Text>()->text, "zombie mode");
+}
+
+TEST_F(MenuTest, FromABestOf25TheThemeSwitchesOnceAHalfSecondAndAlwaysBack) {
+    SavedData::getInstance().newScore(25);
+    tap("MenuButton");
+    tap("ThemeToggle");
+    EXPECT_TRUE(special());
+    tap("ThemeToggle");
+    EXPECT_TRUE(special()) << "a second press within half a second does nothing";
+    EXPECT_EQ(host->time().timeScale, 0) << "the lock runs on real time under the frozen game";
+    runFor(0.55f);
+    SavedData::getInstance().newScore(0);
+    tap("ThemeToggle");
+    EXPECT_FALSE(special()) << "switching back is never locked";
+}
+
+TEST_F(MenuTest, BackClosesTheConfirmationThenTheMenu) {
+    host->time().timeScale = 4;
+    MenuScript& menu = openMenu();
+    EXPECT_EQ(host->time().timeScale, 0);
+    menu.RestartGame();
+    runFor(0.6f);
+    ASSERT_TRUE(menuDialog().IsShowing());
+    host->input().pressBack();
+    frames(1);
+    EXPECT_FALSE(menuDialog().IsShowing());
+    ASSERT_NE(host->scene()->find("InGameMenu"), nullptr);
+    host->input().pressBack();
+    frames(1);
+    EXPECT_EQ(host->scene()->find("InGameMenu"), nullptr);
+    EXPECT_EQ(host->time().timeScale, 4) << "play resumes at the speed it had";
+    EXPECT_FALSE(host->quitRequested());
+}
+
+TEST_F(MenuTest, AConfirmedRestartPostsTheScoreOnceAndStartsAFreshGame) {
+    g->round = 17;
+    host->setFocus(false);
+    host->setFocus(true);
+    ASSERT_TRUE(SavedData::getInstance().hasSavedGame());
+    MenuScript& menu = openMenu();
+    menu.RestartGame();
+    runFor(0.6f);
+    ASSERT_TRUE(menuDialog().butts);
+    (*menuDialog().butts)[0]->get<host::Button>()->click();  // "yes"
+    frames(2);
+    EXPECT_EQ(SavedData::getInstance().getGameStats().lastScores->front(), 17);
+    EXPECT_EQ(SavedData::getInstance().getGameStats().lastScores->size(), 1u);
+    EXPECT_FALSE(SavedData::getInstance().hasSavedGame());
+    EXPECT_EQ(game().round, 1);
+    EXPECT_EQ(host->time().timeScale, 1);
+}
+
+TEST_F(MenuTest, TheSoundButtonSwitchesTheIconAndTheMusic) {
+    host::GameObject& sounds = host->scene()->create("sources");
+    auto& music = sounds.add<host::AudioSource>();
+    sharkpack::GameManager::getInstance().InitializeGlobalMusic(music);
+    sharkpack::GameManager::getInstance().PlayBackgroundMusicIfNotAlreadyPlaying(
+        host::AudioClip::fromSamples("tune", 8000, 1, std::vector<int16_t>(800)));
+    MenuScript& menu = openMenu();
+    host::Image& icon = *host->scene()->find("Sound")->get<host::Image>();
+    EXPECT_EQ(icon.sprite, menu.soundOn);
+    menu.ToggleSound();
+    EXPECT_EQ(icon.sprite, menu.soundOff);
+    EXPECT_FALSE(audio.musicPlaying()) << "sound off stops the music at once";
+    menu.object().get<host::AudioSource>()->clip = host::AudioClip::fromSamples("menu", 8000, 1, std::vector<int16_t>(8));
+    menu.ToggleSound();
+    EXPECT_EQ(icon.sprite, menu.soundOn);
+    EXPECT_EQ(audio.played().back(), "menu");
+}
+
+TEST_F(MenuTest, TheServiceButtonsOpenTheLocalScreens) {
+    g->round = 9;
+    g->AdvanceRound();  // a score of 10: a leaderboard entry and the first high score
+    runFor(0.6f);
+    MenuScript& menu = openMenu();
+    auto lines = [&] {
+        std::vector<std::string> out;
+        host->scene()->forEachObject([&](host::GameObject& o) {
+            if (o.name() == "line") out.push_back(o.get<host::Text>()->text);
+        });
+        return out;
+    };
+    menu.HighScores();
+    frames(1);
+    ASSERT_NE(host->scene()->find("ServiceScreen"), nullptr);
+    ASSERT_FALSE(lines().empty());
+    EXPECT_EQ(lines().front().rfind("1.  10", 0), 0u) << lines().front();
+    menu.Achievements();
+    frames(2);
+    bool highScore = false;
+    for (const auto& line : lines()) highScore |= line.rfind("High Score #1", 0) == 0;
+    EXPECT_TRUE(highScore);
+    host->scene()->find("close")->get<host::Button>()->click();
+    frames(1);
+    EXPECT_EQ(host->scene()->find("ServiceScreen"), nullptr);
+}
+
+// A screen closed with its own button stays closed: the next menu, and the menu after a restart, open as the menu.
+TEST_F(MenuTest, AClosedServiceScreenStaysClosed) {
+    for (const char* button : {"AchievementsButt", "HighScoresButt"}) {
+        SCOPED_TRACE(button);
+        tap("MenuButton");
+        tap(button);
+        ASSERT_TRUE(present("ServiceScreen"));
+        tap("close");
+        ASSERT_FALSE(present("ServiceScreen"));
+        tap("PlayButt");
+        ASSERT_FALSE(present("InGameMenu"));
+        tap("MenuButton");
+        ASSERT_TRUE(present("InGameMenu"));
+        EXPECT_FALSE(present("ServiceScreen")) << "the menu reopened";
+        tap("RestartButt");
+        runFor(0.6f);
+        ASSERT_TRUE(menuDialog().butts);
+        tap(*(*menuDialog().butts)[0]);  // "yes"
+        ASSERT_EQ(game().round, 1) << "a fresh game";
+        tap("MenuButton");
+        ASSERT_TRUE(present("InGameMenu"));
+        EXPECT_FALSE(present("ServiceScreen")) << "the menu after a restart";
+        tap("PlayButt");
+    }
+}
+
+}  // namespace
