@@ -1,6 +1,7 @@
 #include "host/Audio.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -112,8 +113,9 @@ std::vector<uint8_t> readFile(const std::string& path) {
 
 std::shared_ptr<const AudioClip> AudioClip::fromSamples(std::string name, int sampleRate, int channels,
                                                         std::vector<int16_t> samples) {
-    if (!validLayout(sampleRate, channels, samples.size()))
-        throw std::invalid_argument("audio clip \"" + name + "\": bad rate, channel count or partial frame");
+    const bool valid = validLayout(sampleRate, channels, samples.size());
+    assert(valid && "a clip needs a rate, one or two channels and whole frames");
+    if (!valid) return nullptr;
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->name = std::move(name);
     clip->sampleRate = sampleRate;

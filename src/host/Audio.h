@@ -23,8 +23,8 @@ public:
     int frameCount() const { return channels > 0 ? static_cast<int>(samples.size()) / channels : 0; }
     float length() const { return sampleRate > 0 ? static_cast<float>(frameCount()) / sampleRate : 0.0f; }
 
-    // For sounds synthesized in code. Throws std::invalid_argument unless channels is 1 or 2,
-    // the rate is positive and the samples hold whole frames.
+    // For sounds synthesized in code: channels 1 or 2, a positive rate and whole frames, or the code that
+    // made them is wrong (an assertion; none in release builds).
     static std::shared_ptr<const AudioClip> fromSamples(std::string name, int sampleRate, int channels,
                                                         std::vector<int16_t> samples);
     // A RIFF/WAVE file of 16-bit PCM, named after the file's stem. A missing or damaged

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <stdexcept>
 #include <utility>
 
 #include "host/Camera.h"
@@ -51,7 +50,9 @@ void Host::setScreen(ScreenInfo screen) {
 void Host::registerScene(const std::string& name, SceneBuilder build) { builders_[name] = std::move(build); }
 
 void Host::loadScene(const std::string& name) {
-    if (!hasScene(name)) throw std::invalid_argument("no scene registered as \"" + name + "\"");
+    const bool registered = hasScene(name);
+    assert(registered && "no scene registered under that name");
+    if (!registered) return;
     pendingLoad_ = name;
     if (!scene_ && !inFrame_) applyPendingLoad();
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
+#include <cassert>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -564,8 +564,9 @@ Vec2 PhysicsWorld::gravity() const { return fromB2(impl_->world.GetGravity()); }
 void PhysicsWorld::setGravity(Vec2 gravity) { impl_->world.SetGravity(toB2(gravity)); }
 
 void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
-    if (!LayerMatrix::inRange(a) || !LayerMatrix::inRange(b))
-        throw std::out_of_range("physics layers are 0.." + std::to_string(kLayerCount - 1));
+    const bool known = LayerMatrix::inRange(a) && LayerMatrix::inRange(b);
+    assert(known && "physics layers are 0 to kLayerCount - 1");
+    if (!known) return;
     impl_->layers.set(a, b, collide);
     impl_->refilterAll();
 }

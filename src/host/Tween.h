@@ -137,7 +137,7 @@ private:
     void seek(int loop, float time, bool callbacks) override;
     bool targetsAlive() const override;
     void release() override;
-    void requireEditable(const Tween* placed = nullptr) const;
+    bool editable(const Tween* placed = nullptr) const;
     void rewind();
     // Moves the play head from `from` to `to` (either way), running what it crosses.
     void sweep(float from, float to, bool fromIncluded, bool callbacks);

@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <stdexcept>
+#include <cassert>
 
 #include "host/Tween.h"
 
@@ -7,11 +7,15 @@ namespace host {
 
 Sequence::Sequence(const Lifetime& owner) : Tween(owner, 0) { ease_ = Ease::Linear; }
 
-void Sequence::requireEditable(const Tween* placed) const {
-    if (state_ != State::Waiting) throw std::logic_error("a sequence cannot change once it runs");
-    if (!placed) return;
-    if (placed == this || placed->nested_ || placed->state_ != State::Waiting)
-        throw std::invalid_argument("only a fresh tween can be placed in a sequence");
+// A sequence is built before it runs, from fresh tweens; anything else is a mistake in the calling code,
+// which release builds answer by leaving the sequence as it is.
+bool Sequence::editable(const Tween* placed) const {
+    const bool waiting = state_ == State::Waiting;
+    assert(waiting && "a sequence cannot change once it runs");
+    if (!waiting || !placed) return waiting;
+    const bool fresh = placed != this && !placed->nested_ && placed->state_ == State::Waiting;
+    assert(fresh && "only a fresh tween can be placed in a sequence");
+    return fresh;
 }
 
 Sequence& Sequence::append(Tween& tween) { return insert(duration_, tween); }
@@ -19,7 +23,7 @@ Sequence& Sequence::append(Tween& tween) { return insert(duration_, tween); }
 Sequence& Sequence::join(Tween& tween) { return insert(lastPlaced_, tween); }
 
 Sequence& Sequence::insert(float atTime, Tween& placed) {
-    requireEditable(&placed);
+    if (!editable(&placed)) return *this;
     const float start = std::max(0.0f, atTime) + placed.delay_;
     placed.delay_ = 0;
     if (placed.loops_ < 0) placed.loops_ = 1;
@@ -33,13 +37,13 @@ Sequence& Sequence::insert(float atTime, Tween& placed) {
 }
 
 Sequence& Sequence::appendInterval(float seconds) {
-    requireEditable();
+    if (!editable()) return *this;
     duration_ += std::max(0.0f, seconds);
     return *this;
 }
 
 Sequence& Sequence::prependInterval(float seconds) {
-    requireEditable();
+    if (!editable()) return *this;
     seconds = std::max(0.0f, seconds);
     for (auto& item : items_) {
         item.start += seconds;
@@ -53,7 +57,7 @@ Sequence& Sequence::prependInterval(float seconds) {
 Sequence& Sequence::appendCallback(std::function<void()> fn) { return insertCallback(duration_, std::move(fn)); }
 
 Sequence& Sequence::insertCallback(float atTime, std::function<void()> fn) {
-    requireEditable();
+    if (!editable()) return *this;
     atTime = std::max(0.0f, atTime);
     items_.push_back({atTime, atTime, nullptr, std::move(fn)});
     duration_ = std::max(duration_, atTime);

@@ -176,7 +176,8 @@ TEST(AudioClipTest, FromSamplesRejectsImpossibleLayouts) {
     };
     const Case bad[] = {{0, 1, {1}}, {-8000, 1, {1}}, {8000, 0, {1}}, {8000, 3, {1, 2, 3}}, {8000, 2, {1, 2, 3}}};
     for (const Case& c : bad)
-        EXPECT_THROW(AudioClip::fromSamples("x", c.rate, c.channels, c.samples), std::invalid_argument)
+        EXPECT_DEBUG_DEATH(EXPECT_EQ(AudioClip::fromSamples("x", c.rate, c.channels, c.samples), nullptr),
+                           "a clip needs")
             << c.rate << " Hz, " << c.channels << " channels";
     EXPECT_FLOAT_EQ(AudioClip::fromSamples("x", 4, 2, {1, 2, 3, 4, 5, 6})->length(), 0.75f);
 }

@@ -192,7 +192,7 @@ TEST_F(PhysicsTest, LayerMatrixDecidesWhichLayersMeet) {
     EXPECT_FALSE(world.layersCollide(10, 8)) << "the matrix is symmetric";
     EXPECT_TRUE(world.layersCollide(8, 11));
     EXPECT_TRUE(world.layersCollide(10, 10));
-    EXPECT_THROW(world.setLayersCollide(8, 32, false), std::out_of_range);
+    EXPECT_DEBUG_DEATH(world.setLayersCollide(8, 32, false), "physics layers are 0");
 
     struct Case {
         const char* name;

@@ -415,19 +415,19 @@ TEST_F(Tweens, EndlessSequenceLoopsRunTheirCallbacksEachPass) {
     }
 }
 
-TEST_F(Tweens, SequenceRejectsPlacedTweensAndLateChanges) {
+TEST_F(Tweens, SequenceTakesOnlyFreshTweensAndNoLateChanges) {
     auto sequence = tweens.sequence(box);
     auto move = tweens.moveX(box, 1, 0.2f);
     sequence->append(*move);
-    EXPECT_THROW(sequence->append(*move), std::invalid_argument);
-    EXPECT_THROW(sequence->append(*sequence), std::invalid_argument);
+    EXPECT_DEBUG_DEATH(sequence->append(*move), "only a fresh tween");
+    EXPECT_DEBUG_DEATH(sequence->append(*sequence), "only a fresh tween");
     move->kill();  // placed tweens obey only their sequence
     frames(1);
     EXPECT_TRUE(move->isPlaying());
-    EXPECT_THROW(sequence->appendInterval(1), std::logic_error);
+    EXPECT_DEBUG_DEATH(sequence->appendInterval(1), "cannot change once it runs");
     auto running = tweens.moveY(box, 1, 1);
     frames(1);
-    EXPECT_THROW(tweens.sequence(box)->append(*running), std::invalid_argument);
+    EXPECT_DEBUG_DEATH(tweens.sequence(box)->append(*running), "only a fresh tween");
 }
 
 struct ShakeCase {
