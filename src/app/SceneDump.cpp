@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 
+#include "core/Json.h"
 #include "host/Camera.h"
 #include "host/Host.h"
 #include "host/Render.h"
@@ -12,28 +13,6 @@
 namespace app {
 
 namespace {
-
-void writeString(std::ostringstream& out, const std::string& s) {
-    out << '"';
-    for (unsigned char c : s) {
-        switch (c) {
-        case '"': out << "\\\""; break;
-        case '\\': out << "\\\\"; break;
-        case '\n': out << "\\n"; break;
-        case '\r': out << "\\r"; break;
-        case '\t': out << "\\t"; break;
-        default:
-            if (c < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                out << buf;
-            } else {
-                out << c;
-            }
-        }
-    }
-    out << '"';
-}
 
 // Numbers in JSON must be finite; round to keep the file readable and stable.
 void writeNumber(std::ostringstream& out, double v) {
@@ -66,11 +45,11 @@ void writeObject(std::ostringstream& out, const host::GameObject& o) {
     const host::Vec2 screen = host::screenPointOf(o);
     const host::Vec3 s = o.lossyScale();
     out << "    {\"path\": ";
-    writeString(out, o.path());
+    out << sharkpack::json::quoted(o.path());
     out << ", \"name\": ";
-    writeString(out, o.name());
+    out << sharkpack::json::quoted(o.name());
     out << ", \"tag\": ";
-    writeString(out, o.tag());
+    out << sharkpack::json::quoted(o.tag());
     out << ", \"layer\": " << o.layer() << ", \"active\": " << (o.activeInHierarchy() ? "true" : "false");
     out << ", \"position\": ";
     writeNumbers(out, {p.x, p.y});
@@ -82,7 +61,7 @@ void writeObject(std::ostringstream& out, const host::GameObject& o) {
     writeNumber(out, o.rotation());
     if (auto* text = o.get<host::Text>()) {
         out << ", \"text\": ";
-        writeString(out, text->text);
+        out << sharkpack::json::quoted(text->text);
     }
     if (auto c = colorOf(o)) {
         out << ", \"color\": ";
@@ -97,7 +76,7 @@ std::string dumpScene(const host::Host& host) {
     std::ostringstream out;
     const host::Time& t = host.time();
     out << "{\n  \"scene\": ";
-    writeString(out, host.scene() ? host.scene()->name() : "");
+    out << sharkpack::json::quoted(host.scene() ? host.scene()->name() : "");
     out << ",\n  \"gameTime\": ";
     writeNumber(out, t.time);
     out << ",\n  \"realTime\": ";
