@@ -7,7 +7,7 @@
 
 namespace host {
 
-void Canvas::awake() {
+void Canvas::onAttached() {
     object().makeRect();
     layout(host().screen());
 }

@@ -32,7 +32,7 @@ public:
     static const Canvas* of(const GameObject& object);
 
 protected:
-    void awake() override;
+    void onAttached() override;
 
 private:
     float scaleFactor_ = 1;

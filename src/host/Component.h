@@ -30,9 +30,9 @@ public:
 
 protected:
     // Called once right after the component is attached and its object is set.
-    virtual void awake() {}
+    virtual void onAttached() {}
     // Called when the component is released (its object destroyed or itself removed).
-    virtual void onDestroy() {}
+    virtual void onReleased() {}
 
 private:
     friend class GameObject;
@@ -67,8 +67,8 @@ public:
 
 private:
     friend class Scene;
-    void awake() final { Awake(); }
-    void onDestroy() final { OnDestroy(); }
+    void onAttached() final { Awake(); }
+    void onReleased() final { OnDestroy(); }
     bool started_ = false;
 };
 

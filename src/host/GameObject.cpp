@@ -47,7 +47,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
     components_.push_back(std::move(component));
-    c.awake();
+    c.onAttached();
     scene_->registerComponent(c);
 }
 

@@ -87,7 +87,7 @@ void Host::fixedSteps() {
     while (fixedAccumulator_ >= Time::fixedDeltaTime - 1e-6f) {
         fixedAccumulator_ -= Time::fixedDeltaTime;
         time_.time = frameTime - fixedAccumulator_;
-        scene_->fixedUpdate();
+        scene_->runFixedUpdates();
         scene_->physics().step(Time::fixedDeltaTime);
     }
     time_.inFixedStep = false;
@@ -108,10 +108,10 @@ void Host::frame(float realDelta) {
     dispatchUiInput(*scene_);
     scene_->startPending();
     fixedSteps();
-    scene_->update();
+    scene_->runUpdates();
     waits_.update(time_.deltaTime, realDelta);
     tweens_->update(time_.deltaTime, realDelta);
-    scene_->lateUpdate();
+    scene_->runLateUpdates();
     scene_->flushDestroyed();
     ++time_.frameCount;
     inFrame_ = false;

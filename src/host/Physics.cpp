@@ -577,9 +577,9 @@ void PhysicsWorld::step(float dt) { impl_->step(dt); }
 
 // --- Collider2D ---
 
-void Collider2D::awake() { scene().physics().impl_->attach(*this); }
+void Collider2D::onAttached() { scene().physics().impl_->attach(*this); }
 
-void Collider2D::onDestroy() {
+void Collider2D::onReleased() {
     if (body_) body_->world->detach(*this);
 }
 
@@ -648,9 +648,9 @@ void BoxCollider2D::setSize(Vec2 size) {
 
 // --- Rigidbody2D ---
 
-void Rigidbody2D::awake() { scene().physics().impl_->attach(*this); }
+void Rigidbody2D::onAttached() { scene().physics().impl_->attach(*this); }
 
-void Rigidbody2D::onDestroy() {
+void Rigidbody2D::onReleased() {
     if (body_) body_->world->detach(*this);
 }
 

@@ -76,8 +76,8 @@ protected:
 
 private:
     friend struct PhysicsWorld::Impl;
-    void awake() override;
-    void onDestroy() override;
+    void onAttached() override;
+    void onReleased() override;
 
     Shape shape_;
     bool trigger_ = false;
@@ -146,8 +146,8 @@ public:
 
 private:
     friend struct PhysicsWorld::Impl;
-    void awake() override;
-    void onDestroy() override;
+    void onAttached() override;
+    void onReleased() override;
 
     BodyType type_ = BodyType::Dynamic;
     Vec2 velocity_;

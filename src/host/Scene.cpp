@@ -133,15 +133,15 @@ void Scene::startPending() {
     pendingStart_ = std::move(waiting);
 }
 
-void Scene::update() {
+void Scene::runUpdates() {
     forEachLiveBehaviour([](Behaviour& b) { b.Update(); });
 }
 
-void Scene::lateUpdate() {
+void Scene::runLateUpdates() {
     forEachLiveBehaviour([](Behaviour& b) { b.LateUpdate(); });
 }
 
-void Scene::fixedUpdate() {
+void Scene::runFixedUpdates() {
     forEachLiveBehaviour([](Behaviour& b) { b.FixedUpdate(); });
 }
 
@@ -159,7 +159,7 @@ void Scene::flushDestroyed() {
         auto components = std::move(componentDestroyQueue_);
         componentDestroyQueue_.clear();
         std::unordered_set<Component*> doomedComponents(components.begin(), components.end());
-        for (auto* c : components) c->onDestroy();
+        for (auto* c : components) c->onReleased();
 
         auto roots = std::move(destroyQueue_);
         destroyQueue_.clear();
@@ -173,7 +173,7 @@ void Scene::flushDestroyed() {
         for (auto* root : roots) {
             std::function<void(GameObject&)> notify = [&](GameObject& o) {
                 for (auto& c : o.components_)
-                    if (!c->destroyPending_) c->onDestroy();
+                    if (!c->destroyPending_) c->onReleased();
                 for (auto* child : o.children_) notify(*child);
             };
             notify(*root);

@@ -49,9 +49,9 @@ public:
 
     // Life cycle, driven by the host.
     void startPending();
-    void update();
-    void lateUpdate();
-    void fixedUpdate();
+    void runUpdates();
+    void runLateUpdates();
+    void runFixedUpdates();
     void broadcastFocus(bool hasFocus);
     void broadcastPause(bool paused);
     // Releases everything destroyed during the frame.

@@ -53,7 +53,7 @@ public:
     bool newScore(int32_t score);
     int32_t getBestScore() const { return save_.bestScore; }
 
-    void setSoundOn(bool onYo) { save_.soundOff = !onYo; }
+    void setSoundOn(bool on) { save_.soundOff = !on; }
     bool isSoundOn() const { return !save_.soundOff; }
 
     // Keeps a game to resume and writes it. A game before round 2 is not worth resuming (nor is a null
