@@ -79,7 +79,7 @@ void GameSceneScript::showHintDialog() {
     const bool special = ThemeManager::getInstance().IsSpecialThemeActive();
     DialogConfig config;
     config.title = text(LzKey::Hint);
-    config.msg = LocalizationManager::getInstance().GetThemedString(LzKey::HintDescription, special);
+    config.msg = LocalizationManager::getInstance().themedString(LzKey::HintDescription, special);
     config.sharkthing = true;
     config.buttStuffs.emplace_back(text(LzKey::Play), [this] {
         dialogScript().HideDialog();

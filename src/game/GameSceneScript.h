@@ -49,9 +49,9 @@ public:
     // What the menu asks of the game.
     int currentScore() const override { return round; }
     void openMenu() override { GoToMenu(); }
-    void resumePlay() override { ResumePlay(); }
+    void returnFromMenu() override { ResumePlay(); }
     void abandonGame() override { ClearBoardAndPostScoreForDefiniteRoundOver(); }
-    void themeChanged() override { ThemeChanged(); }
+    void redressForTheme() override { ThemeChanged(); }
 
     void setPaused(bool paused);
     void GoToMenu();

@@ -78,10 +78,10 @@ void GameSceneScript::showInstructions() {
         instructText().text = texts.GetString(LzKey::Instruct4);
     } else if (hint == Hint::Close) {
         hasSeenCloseApproachInstruct = hideInstructOnTouch = true;
-        instructText().text = texts.GetThemedString(LzKey::Instruct3, special);
+        instructText().text = texts.themedString(LzKey::Instruct3, special);
     } else if (hint == Hint::Approach) {
         hasSeenApproachInstruct = hideInstructOnTouch = true;
-        instructText().text = texts.GetThemedString(LzKey::Instruct2, special);
+        instructText().text = texts.themedString(LzKey::Instruct2, special);
     }
 }
 

@@ -32,7 +32,7 @@ std::string desktopLanguage(const LocaleEnvironment& env) {
     if (isPlainLocale(locale)) return locale;
     std::istringstream entries(env.language);
     for (std::string entry; std::getline(entries, entry, ':');)
-        if (!entry.empty() && LocalizationManager::HasTable(entry)) return entry;
+        if (!entry.empty() && LocalizationManager::hasTable(entry)) return entry;
     return locale;
 }
 

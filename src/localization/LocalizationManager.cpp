@@ -135,7 +135,7 @@ LocalizationManager& LocalizationManager::getInstance() {
 
 void LocalizationManager::resetInstance() { slot.reset(); }
 
-bool LocalizationManager::HasTable(const std::string& code) { return parseLanguage(code) != Language::Other; }
+bool LocalizationManager::hasTable(const std::string& code) { return parseLanguage(code) != Language::Other; }
 
 LocalizationManager::LocalizationManager(LanguageSource systemLanguage) : systemLanguage_(std::move(systemLanguage)) {
     LoadLocalizedText();
@@ -166,7 +166,7 @@ std::string LocalizationManager::GetString(LzKey key, const std::vector<std::str
     return format(GetString(key), subs);
 }
 
-std::string LocalizationManager::GetThemedString(LzKey key, bool specialThemeActive) const {
+std::string LocalizationManager::themedString(LzKey key, bool specialThemeActive) const {
     std::string text = GetString(key);
     if (!specialThemeActive || !isEnglishDevice()) return text;
     for (const ThemeWording& wording : kZombieWording) {

@@ -52,11 +52,11 @@ public:
     const std::string& GetString(LzKey key) const;
     // The text with {0}, {1}, ... replaced by subs[0], subs[1], ...; a placeholder without a sub stays.
     std::string GetString(LzKey key, const std::vector<std::string>& subs) const;
-    // The text as zombie mode words it: on English devices the sunbathers become monsters.
-    std::string GetThemedString(LzKey key, bool specialThemeActive) const;
+    // The text as the special theme words it: on English devices the sunbathers become monsters.
+    std::string themedString(LzKey key, bool specialThemeActive) const;
 
     // Whether the language of `code` has a table (English has the default one).
-    static bool HasTable(const std::string& code);
+    static bool hasTable(const std::string& code);
 
     bool isEnglishDevice() const { return currentLanguageCode_ == Language::English; }
     const SharedMap& defaultLocalizedText() const { return defaultLocalizedText_; }

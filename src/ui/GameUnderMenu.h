@@ -8,10 +8,11 @@ class GameUnderMenu {
 public:
     virtual int currentScore() const = 0;
     virtual void openMenu() = 0;
-    virtual void resumePlay() = 0;
+    virtual void returnFromMenu() = 0;
     // The player restarts: the game in progress ends and its score is posted.
     virtual void abandonGame() = 0;
-    virtual void themeChanged() = 0;
+    // The theme was switched under the menu: the scene dresses itself anew.
+    virtual void redressForTheme() = 0;
 
 protected:
     ~GameUnderMenu() = default;

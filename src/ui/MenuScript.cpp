@@ -74,7 +74,7 @@ void MenuScript::updateSoundIcon() {
 
 void MenuScript::PlayGame() {
     object().destroy();
-    if (gameScene) gameScene->resumePlay();
+    if (gameScene) gameScene->returnFromMenu();
 }
 
 void MenuScript::RestartGame() {
@@ -132,7 +132,7 @@ void MenuScript::ToggleTheme() {
     auto& cover = *scene().find("CoverScreenM")->get<host::Image>();
     tweens.color(cover, themes.GetDialogBackgroundColor(), kCoverFadeSeconds)->setUpdate(host::Clock::Real);
     recolourNextObjective();
-    if (gameScene) gameScene->themeChanged();
+    if (gameScene) gameScene->redressForTheme();
     swapImages();
     AnalyticsManager::getInstance().logEvent(std::string("Theme ") + (themes.IsSpecialThemeActive() ? "True" : "False"));
 }

@@ -215,7 +215,7 @@ TEST(Localization, ZombieModeRewordsEnglishEnemies) {
         SCOPED_TRACE(std::string(c.language) + " " + std::to_string(static_cast<int>(c.key)));
         const Device device(c.language);
         const std::string expected = c.expected ? c.expected : device.text(c.key);
-        EXPECT_EQ(device.manager.GetThemedString(c.key, c.special), expected);
+        EXPECT_EQ(device.manager.themedString(c.key, c.special), expected);
     }
 }
 
