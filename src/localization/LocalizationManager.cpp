@@ -114,8 +114,8 @@ struct ThemeWording {
     const char* to;
 };
 
-// Zombie mode renames the enemies; only the English texts are reworded.
-constexpr ThemeWording kZombieWording[] = {
+// The special theme renames the sunbathers; only the English texts are reworded.
+constexpr ThemeWording kSpecialThemeWording[] = {
     {LzKey::Instruct2, "sunbathers", "monsters"},
     {LzKey::Instruct3, "sunbathers", "monsters"},
     {LzKey::HintDescription, "sunbather", "monster"},
@@ -169,7 +169,7 @@ std::string LocalizationManager::GetString(LzKey key, const std::vector<std::str
 std::string LocalizationManager::themedString(LzKey key, bool specialThemeActive) const {
     std::string text = GetString(key);
     if (!specialThemeActive || !isEnglishDevice()) return text;
-    for (const ThemeWording& wording : kZombieWording) {
+    for (const ThemeWording& wording : kSpecialThemeWording) {
         if (wording.key == key) replaceAll(text, wording.from, wording.to);
     }
     return text;

@@ -3,7 +3,7 @@
 namespace sharkpack {
 
 // Every text the game shows. The translated tables hold every key before UnlockThemeTitle; the
-// zombie-mode messages from there on exist only in English. A_ is an achievement title, Ae_ its description.
+// special-theme messages from there on exist only in English. A_ is an achievement title, Ae_ its description.
 enum class LzKey : int {
     Instruct1,
     Instruct2,

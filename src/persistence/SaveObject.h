@@ -22,7 +22,7 @@ inline int32_t saturatingAdd(int32_t total, int32_t amount) {
 
 enum class BoardItemType : int32_t { Chum = 0, SharkIncreaser = 1 };
 
-// One thing on the board of a game in progress: a chum (a swimmer on a raft) or a shark pickup.
+// One thing on the board of a game in progress: a raft (a swimmer on it) or a pickup.
 class SavedBoardItem {
 public:
     SavedBoardItem(BoardItemType type, int32_t row, int32_t col) : itemType(type), boardRow(row), boardCol(col) {}
@@ -39,7 +39,7 @@ private:
     int32_t boardCol;
 
 public:
-    // Only chums use these; -1 means "not chosen yet".
+    // Only rafts use these; -1 means "not chosen yet".
     int32_t chumLife = 0;
     int32_t chumPerson = -1;
     int32_t chumRotation = -1;
@@ -56,7 +56,7 @@ struct SavedBoardData {
     bool hasSeenCloseApproachInstruct = false;
     float launchVelX = 0;
     float launchVelY = 0;
-    std::vector<SavedBoardItem> boardItems{};  // every live chum, then every pickup
+    std::vector<SavedBoardItem> boardItems{};  // every live raft, then every pickup
 
     bool operator==(const SavedBoardData&) const = default;
 };

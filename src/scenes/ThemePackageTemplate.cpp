@@ -136,7 +136,7 @@ void fillRegular(RegularPackage& p) {
     p.altRope = ui::art("world/altRope", kRopeSize);
 }
 
-void fillHalloween(HalloweenPackage& p) {
+void fillSpecial(HalloweenPackage& p) {
     using P = HalloweenPackage;
     p.splatterTemplate = splatter("HalloweenSplatter", kSlimeSplash);
     fillRing({&p.raftBase0, &p.raftBase1, &p.raftBase2, &p.raftBase3, &p.raftBase4}, kSpecialBase);
@@ -179,9 +179,9 @@ host::Template themePackageTemplate() {
                 auto& regular = object.add<RegularPackage>();
                 fillRegular(regular);
                 scenes::fillYelps(regular);
-                auto& halloween = object.add<HalloweenPackage>();
-                fillHalloween(halloween);
-                scenes::fillYelps(halloween);
+                auto& special = object.add<HalloweenPackage>();
+                fillSpecial(special);
+                scenes::fillYelps(special);
             }};
 }
 

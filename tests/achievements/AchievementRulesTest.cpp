@@ -113,9 +113,9 @@ TEST_F(AchievementsTest, MarkForGCLetsThreePassPerTurnEndAndEachOncePerWindow) {
     EXPECT_TRUE(manager->MarkForGC(AchieveId::HighScore1)) << "every second new game empties the window";
 }
 
-Stats lifetime(int chumsDestroyed, int sharksCollected, int sharkBites) {
+Stats lifetime(int raftsSunk, int sharksCollected, int sharkBites) {
     Stats stats;
-    stats.chumDestroyCount = chumsDestroyed;
+    stats.chumDestroyCount = raftsSunk;
     stats.sharkCollectCount = sharksCollected;
     stats.sharkBiteCount = sharkBites;
     return stats;

@@ -203,14 +203,14 @@ namespace {
 
 // The rafts of a dump, as "x,y life rotation-of-person" lines, sorted.
 std::vector<std::string> raftsOf(const std::string& dump) {
-    std::vector<std::string> lives, rafts;
+    std::vector<std::string> rafts;
     size_t at = 0;
     // Life labels sit on the board canvas; match each to its raft by nearest position.
     struct Item {
         float x, y;
         std::string text;
     };
-    std::vector<Item> labels, chums, persons;
+    std::vector<Item> labels, raftSpots, persons;
     auto number = [&](size_t from, const char* key, int index) {
         const size_t k = dump.find(key, from) + std::strlen(key) + 1;
         float a, b;
@@ -225,19 +225,19 @@ std::vector<std::string> raftsOf(const std::string& dump) {
             const size_t t = line.find("\"text\": \"") + 9;
             labels.push_back({x, y, line.substr(t, line.find('"', t) - t)});
         } else if (line.find("\"name\": \"chum\"") != std::string::npos) {
-            chums.push_back({x, y, {}});
+            raftSpots.push_back({x, y, {}});
         } else if (line.find("\"path\": \"chum/person\"") != std::string::npos) {
             const size_t r = line.find("\"rotation\": ") + 12;
             persons.push_back({x, y, line.substr(r, line.find_first_of(",}", r) - r)});
         }
         at = end;
     }
-    for (size_t i = 0; i < chums.size(); ++i) {
+    for (size_t i = 0; i < raftSpots.size(); ++i) {
         std::string life = "?";
         for (const Item& l : labels)
-            if (std::abs(l.x - chums[i].x - 0.3f) < 0.2f && std::abs(l.y - chums[i].y) < 0.4f) life = l.text;
+            if (std::abs(l.x - raftSpots[i].x - 0.3f) < 0.2f && std::abs(l.y - raftSpots[i].y) < 0.4f) life = l.text;
         char buf[96];
-        std::snprintf(buf, sizeof buf, "%.0f,%.0f life %s pose %s", chums[i].x, chums[i].y, life.c_str(),
+        std::snprintf(buf, sizeof buf, "%.0f,%.0f life %s pose %s", raftSpots[i].x, raftSpots[i].y, life.c_str(),
                       i < persons.size() ? persons[i].text.c_str() : "?");
         rafts.push_back(buf);
     }

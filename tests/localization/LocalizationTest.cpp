@@ -26,7 +26,7 @@ struct Device {
     std::string text(LzKey key) const { return manager.GetString(key); }
 };
 
-// Keys before the zombie-mode messages are translated; those messages are English only.
+// Keys before the special-theme messages are translated; those messages are English only.
 constexpr int kLastTranslated = static_cast<int>(LzKey::UnlockThemeTitle) - 1;
 constexpr int kLastKey = static_cast<int>(LzKey::ThemeUnlockedMessage);
 const LzKey kThemeKeys[] = {LzKey::UnlockThemeTitle, LzKey::UnlockThemeMessage, LzKey::Ok, LzKey::ThemeUnlockedTitle,
@@ -195,7 +195,7 @@ TEST(Localization, ReloadFollowsTheDeviceLanguage) {
     EXPECT_EQ(device.text(LzKey::BestScore), "best score: ");
 }
 
-TEST(Localization, ZombieModeRewordsEnglishEnemies) {
+TEST(Localization, SpecialThemeRewordsEnglishSunbathers) {
     const struct {
         const char* language;
         bool special;

@@ -130,7 +130,7 @@ struct Tamper {
 TEST(SaveCodecTest, MalformedFieldsAreRefusedEvenWithAGoodChecksum) {
     const auto eightyTwoItems = [] {
         std::vector<uint32_t> fields{82};
-        for (int i = 0; i < 82; ++i) fields.insert(fields.end(), {0, 1, 2, 0, 0, 0, 0});  // chum at row 1, col 2
+        for (int i = 0; i < 82; ++i) fields.insert(fields.end(), {0, 1, 2, 0, 0, 0, 0});  // raft at row 1, col 2
         return le32(fields);
     }();
     const auto setByte = [](std::size_t at, uint8_t value) {

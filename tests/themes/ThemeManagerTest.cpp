@@ -43,14 +43,14 @@ class ThemeManagerTest : public testing_support::SessionTest {
 protected:
     host::GameObject* packageObject = nullptr;
     RegularPackage* regular = nullptr;
-    HalloweenPackage* halloween = nullptr;
+    HalloweenPackage* specialPackage = nullptr;
 
     void SetUp() override {
         SessionTest::SetUp();
         load([this](host::Scene& s) {
             packageObject = &s.instantiate(sharkpack::themePackageTemplate());
             regular = packageObject->get<RegularPackage>();
-            halloween = packageObject->get<HalloweenPackage>();
+            specialPackage = packageObject->get<HalloweenPackage>();
             themes().IntializeThemes(*packageObject);
         });
     }
@@ -126,7 +126,7 @@ TEST_F(ThemeManagerTest, SpecialLooksFollowTheBackdropIndex) {
     using H = HalloweenPackage;
     const Color blood = Color::rgba255(114, 22, 22);
     useTheme(true);
-    expectLooks<H>(*halloween, {
+    expectLooks<H>(*specialPackage, {
         {0, {3, 10, 12}, Color::rgba255(57, 188, 234), Color::rgba255(69, 112, 119), Color::rgba255(69, 112, 119),
          Color::rgba255(20, 101, 114), &H::beachBottom3, &H::beachTop3, nullptr},
         {1, {8, 53, 8}, Color::rgba255(21, 119, 21), Color::rgba255(21, 119, 21), Color::rgba255(21, 119, 21),
@@ -155,7 +155,7 @@ TEST_F(ThemeManagerTest, FixedColoursOfEachTheme) {
         // The intro draws before any package exists, so it ignores the theme.
         EXPECT_EQ(themes().GetIntroBackgroundColor(), Color::rgba255(38, 168, 223));
     }
-    EXPECT_EQ(halloween->GetIntroBackgroundColor(), Color::rgba255(3, 10, 12));
+    EXPECT_EQ(specialPackage->GetIntroBackgroundColor(), Color::rgba255(3, 10, 12));
 }
 
 TEST_F(ThemeManagerTest, BackgroundIndexChangesOnlyWithTheScoreBand) {
@@ -217,7 +217,7 @@ TEST_F(ThemeManagerTest, RaftColoursComeFromTheRingSlotElseTheCaveSlot) {
     for (bool special : {false, true}) {
         SCOPED_TRACE(special ? "special" : "regular");
         useTheme(special);
-        const RaftSlots slots = special ? slotsOf(*halloween) : slotsOf(*regular);
+        const RaftSlots slots = special ? slotsOf(*specialPackage) : slotsOf(*regular);
         expectEachRingDistinct(slots.base);
         expectEachRingDistinct(slots.outline);
         if (special) expectEachRingDistinct(slots.under);
@@ -263,7 +263,7 @@ TEST_F(ThemeManagerTest, RegularYelpsByPerson) {
 }
 
 TEST_F(ThemeManagerTest, SpecialYelpsFollowThePersonOrder) {
-    HalloweenPackage& h = *halloween;
+    HalloweenPackage& h = *specialPackage;
     host::AudioClipRef* slots[] = {&h.skeletonClip, &h.ghostClip,   &h.mummyClip,        &h.wolfClip,
                                    &h.reaperClip,   &h.zombieMClip, &h.pumpkinClip,      &h.witchClip,
                                    &h.frankensteinClip, &h.vampireClip, &h.clownClip,    &h.goblinClip,
@@ -309,7 +309,7 @@ TEST_F(ThemeManagerTest, PersonListIsBuiltOnceWithADistinctSpritePerPerson) {
         SpriteRef first, last;
     } cases[] = {
         {false, 20, regular->guySprite1, regular->guyTowel},
-        {true, 14, halloween->skeleton, halloween->nurse},
+        {true, 14, specialPackage->skeleton, specialPackage->nurse},
     };
     for (const auto& c : cases) {
         useTheme(c.special);

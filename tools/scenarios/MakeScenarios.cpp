@@ -94,7 +94,7 @@ const std::vector<Scenario>& scenarios() {
         {"almost-won", "score 999 on an empty sea: one shot to win", 999, 40, false,
          [](int, int) -> std::optional<bool> { return std::nullopt; }},
         {"rings-regular", "rafts on every ring, regular theme", 37, 12, false, ringsBoard},
-        {"rings-special", "rafts on every ring, zombie mode", 37, 12, true, ringsBoard},
+        {"rings-special", "rafts on every ring, special theme", 37, 12, true, ringsBoard},
     };
     return all;
 }
