@@ -31,8 +31,6 @@ public:
     void PlayerCaveCovered(int score);
     void SetStruggleTier();
     void GameStarted() { SetStruggleTier(); }
-    bool PlayerIsStruggling() const { return struggleTier == StruggleTier::Struggling; }
-    bool PlayerIsStrugglingMightily() const { return struggleTier == StruggleTier::StrugglingMightily; }
     StruggleTier tier() const { return struggleTier; }
     int triesWithoutBasicSuccess() const { return numTriesWithoutBasicSuccess; }
 

@@ -94,7 +94,6 @@ void buildMessage(GameObject& o) {
 void buildButton(GameObject& o) {
     image(o, "button", {640, 170});
     o.add<host::Button>();
-    o.add<sharkpack::DialogButtonScript>();
     GameObject& label = o.scene().create("text", &o);
     auto& t = text(label, {600, 150}, 64);
     t.bold = true;

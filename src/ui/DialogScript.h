@@ -39,9 +39,6 @@ struct DialogTemplates {
         playAgainSymbol;
 };
 
-// The button template's component; selecting and deselecting it need nothing.
-class DialogButtonScript : public host::Component {};
-
 // The one modal dialog of a scene: a cover, a panel that springs open, and on it a picture, a title,
 // maybe a score and a message, and a column of buttons. Any press first disables every button, so an
 // action runs at most once.

@@ -13,7 +13,6 @@ namespace {
 host::SingletonSlot<Utilities> slot;
 
 constexpr float kSquatAspect = 1.7f;
-constexpr float kTabletHeightPoints = 900;
 
 float aspect(const host::ScreenInfo& s) { return static_cast<float>(s.height) / static_cast<float>(s.width); }
 }  // namespace
@@ -31,11 +30,6 @@ Utilities::Utilities() {
     char value[32];
     std::snprintf(value, sizeof value, "%g", screenDensity);
     host::debuglog::write(std::string("screen dens ") + value);
-}
-
-bool Utilities::IsLikelyTablet() const {
-    const host::ScreenInfo& s = host::Host::current().screen();
-    return static_cast<float>(s.height) / screenDensity > kTabletHeightPoints && aspect(s) < kSquatAspect;
 }
 
 bool Utilities::isSquatDevice() const { return aspect(host::Host::current().screen()) < kSquatAspect; }

@@ -23,7 +23,6 @@ public:
 
     // Pixels to points.
     float screenScale(float val) const { return val / screenDensity; }
-    bool IsLikelyTablet() const;
     bool isSquatDevice() const;
     // Sets the alpha of the object's sprite renderer (or of the renderer itself), keeping its colour.
     static void setAlpha(host::GameObject& gObj, float val);

@@ -162,7 +162,6 @@ TEST_F(AimingTest, ScreenDensityIsLoggedAndTurnsPixelsIntoPoints) {
     EXPECT_EQ(log, (std::vector<std::string>{"screen dens 3"}));
     EXPECT_FLOAT_EQ(u.screenScale(66), 22);
     EXPECT_FALSE(u.isSquatDevice());
-    EXPECT_FALSE(u.IsLikelyTablet());
     host->setScreen({1536, 2048, 320});
     EXPECT_TRUE(u.isSquatDevice());
 }
