@@ -15,7 +15,6 @@ namespace {
 
 constexpr float kDragPoints = 80;       // well past the length that arms and strengthens an aim
 constexpr float kMaxDragShare = 0.35f;  // of the screen's shorter side, so the drag stays on screen
-constexpr float kDegToRad = 0.017453293f;
 
 bool heldOrPressed(const host::Input& input, host::Key key) { return input.keyHeld(key) || input.keyPressed(key); }
 
@@ -35,7 +34,7 @@ AimDrag dragFor(float shotDegrees, const host::ScreenInfo& screen, float screenD
     const float width = static_cast<float>(screen.width), height = static_cast<float>(screen.height);
     const host::Vec2 centre{width * 0.5f, height * 0.5f};
     const float length = std::min(kDragPoints * screenDensity, kMaxDragShare * std::min(width, height));
-    const float radians = shotDegrees * kDegToRad;
+    const float radians = shotDegrees * host::kDegToRad;
     return {centre, centre - host::Vec2{std::cos(radians), std::sin(radians)} * length};
 }
 
@@ -78,7 +77,7 @@ bool AimControls::steer(host::Host& host) {
     const host::Input& input = host.input();
     const host::Vec2 stick{input.axis(host::Axis::LeftX), input.axis(host::Axis::LeftY)};
     if (stick.length() >= kStickDeadZone) {
-        aimDegrees_ = wrapDegrees(std::atan2(stick.y, stick.x) / kDegToRad);
+        aimDegrees_ = wrapDegrees(std::atan2(stick.y, stick.x) / host::kDegToRad);
         return true;
     }
     const bool left = heldOrPressed(input, Key::Left) || heldOrPressed(input, Key::A);

@@ -21,12 +21,6 @@ constexpr int kThinkFrames = 6;       // a player looks at the board a moment be
 constexpr int kDragFrames = 5;        // the pull lasts this many frames
 constexpr float kDragShare = 0.3f;    // the pull's length, as a share of the screen's shorter side
 constexpr float kAimNoiseDegrees = 4;
-constexpr float kDegToRad = 0.01745329f;
-
-host::Vec2 rotated(host::Vec2 v, float degrees) {
-    const float r = degrees * kDegToRad, c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
 
 // The raft nearest the cave at the board's centre, or failing that any pickup; none on an empty board.
 std::optional<host::Vec2> targetOf(const sharkpack::GameSceneScript& game) {
@@ -178,7 +172,7 @@ void Autoplay::shoot(host::Host& host) {
     const host::Vec2 target = targetOf(game).value_or(host::Vec2{0, 1});
     host::Vec2 aim = target - host::Vec2{shark.x, shark.y};
     if (aim.length() < 1e-3f) aim = {0, 1};
-    aim = rotated(aim / aim.length(), rng_.range(-kAimNoiseDegrees, kAimNoiseDegrees));
+    aim = host::rotate(aim / aim.length(), rng_.range(-kAimNoiseDegrees, kAimNoiseDegrees));
     const host::ScreenInfo& screen = host.screen();
     const host::Vec2 from{screen.width * 0.5f, screen.height * 0.5f};
     const float pull = kDragShare * static_cast<float>(std::min(screen.width, screen.height));

@@ -10,8 +10,6 @@ using host::Key;
 using sharkpack::AimControls;
 using sharkpack::dragFor;
 
-constexpr float kDegToRad = 0.017453293f;
-
 // The game on a 540 × 960 screen of density 1, with the aiming shark handed over; the controls run between
 // frames as the game loop runs them.
 class AimControlsTest : public testing_support::GameTest {
@@ -58,7 +56,7 @@ TEST_F(AimControlsTest, KeysAndStickShootWhereTheyAimAsTheEquivalentDragDoes) {
         {"left arrow", {Key::Left}, {}, Key::Enter, 90 + 90 * 20 / 60.0f},
         {"D", {Key::D}, {}, Key::Space, 90 - 90 * 20 / 60.0f},
         {"shift slows the turn", {Key::Right, Key::Shift}, {}, Key::Space, 90 - 12 * 20 / 60.0f},
-        {"stick", {}, {-0.6f, -0.8f}, Key::PadA, std::atan2(-0.8f, -0.6f) / kDegToRad + 360},
+        {"stick", {}, {-0.6f, -0.8f}, Key::PadA, std::atan2(-0.8f, -0.6f) / host::kDegToRad + 360},
     };
     std::vector<std::pair<float, host::Vec2>> shots;
     for (const auto& c : table) {
@@ -69,7 +67,7 @@ TEST_F(AimControlsTest, KeysAndStickShootWhereTheyAimAsTheEquivalentDragDoes) {
         tap(c.shoot);
         ASSERT_TRUE(launched()) << c.name;
         EXPECT_NEAR(controls.aimDegrees(), c.expectedDegrees, 0.01f) << c.name;
-        const float radians = controls.aimDegrees() * kDegToRad;
+        const float radians = controls.aimDegrees() * host::kDegToRad;
         EXPECT_NEAR(shot().x, 10.6f * std::cos(radians), 1e-3f) << c.name;
         EXPECT_NEAR(shot().y, 10.6f * std::sin(radians), 1e-3f) << c.name;
         EXPECT_FALSE(controls.fingerDown()) << c.name;

@@ -293,7 +293,7 @@ public:
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
         // SDL turns clockwise on a screen whose y runs down.
-        const double degrees = -std::atan2(across.y, across.x) * 180.0 / M_PI;
+        const double degrees = -std::atan2(across.y, across.x) * kRadToDeg;
         const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
         const bool copied = degrees == 0 && flip == 0
                                 ? SDL_RenderCopyF(sdl_, texture, nullptr, &box) == 0
