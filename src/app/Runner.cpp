@@ -38,6 +38,9 @@ namespace app {
 
 namespace {
 
+// The window's title and the name of the per-user data folder.
+constexpr const char* kAppName = "Sharkpack";
+
 // Set by SIGTERM, SIGINT and SIGHUP: the loop then pauses the game (which saves it) and ends.
 volatile std::sig_atomic_t g_stopSignal = 0;
 
@@ -60,7 +63,14 @@ void stopIfSignalled(host::Host& h) {
 std::unique_ptr<host::Backend> makeBackend(const Options& o) {
     const host::ScreenInfo requested{o.windowWidth, o.windowHeight, o.dpi.value_or(160)};
     if (o.headless) return std::make_unique<host::HeadlessBackend>(requested, o.frameStep);
-    return std::make_unique<host::SdlWindowBackend>(requested);
+    return std::make_unique<host::SdlWindowBackend>(kAppName, requested);
+}
+
+// The data folder asked for: --data-dir, else $SHARKPACK_DATA_DIR; empty leaves the choice to the system.
+std::string dataDirOverride(const Options& o) {
+    if (!o.dataDir.empty()) return o.dataDir;
+    const char* env = std::getenv("SHARKPACK_DATA_DIR");
+    return env ? env : "";
 }
 
 std::unique_ptr<host::AudioDevice> makeAudio(const Options& o) {
@@ -231,7 +241,7 @@ int run(const Options& given, const std::vector<ScriptEvent>& script) {
     // Nobody watches over a headless run, and a replay must not repeat the outside effects of its recording.
     using Links = host::SdlPlatform::Links;
     const Links links = options.headless || replay ? Links::ToLog : Links::ToDesktop;
-    host::SdlPlatform platform(options.dataDir, options.language, links);
+    host::SdlPlatform platform(kAppName, dataDirOverride(options), options.language, links);
     // Held until the run has written its last file.
     const sharkpack::DataFolderLock lock(platform.dataDir());
     sharkpack::removeLeftoverTemporaryFiles(platform.dataDir());

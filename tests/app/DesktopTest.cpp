@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         // Only for this process's own window: the game processes other tests start must not inherit it.
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        backend = std::make_unique<host::SdlWindowBackend>(host::ScreenInfo{540, 960, 160});
+        backend = std::make_unique<host::SdlWindowBackend>("Sharkpack", host::ScreenInfo{540, 960, 160});
         load([](host::Scene&) {});
         pump();
     }

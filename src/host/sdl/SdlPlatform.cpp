@@ -2,7 +2,6 @@
 
 #include <SDL2/SDL.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -11,19 +10,16 @@ namespace host {
 
 namespace {
 
-std::string systemDataDir() {
-    char* pref = SDL_GetPrefPath("Sharkpack", "Sharkpack");
+std::string systemDataDir(const std::string& appName) {
+    char* pref = SDL_GetPrefPath(appName.c_str(), appName.c_str());
     if (!pref) throw std::runtime_error(std::string("cannot find a data folder: ") + SDL_GetError());
     std::string dir(pref);
     SDL_free(pref);
     return dir;
 }
 
-std::string chooseDataDir(const std::string& override) {
-    std::string dir = override;
-    if (dir.empty())
-        if (const char* env = std::getenv("SHARKPACK_DATA_DIR"); env && *env) dir = env;
-    if (dir.empty()) dir = systemDataDir();
+std::string chooseDataDir(const std::string& appName, const std::string& override) {
+    std::string dir = override.empty() ? systemDataDir(appName) : override;
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
@@ -34,8 +30,9 @@ std::string chooseDataDir(const std::string& override) {
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(const std::string& dataDirOverride, const std::string& languageOverride, Links links)
-    : dataDir_(chooseDataDir(dataDirOverride)), language_(languageOverride), links_(links) {}
+SdlPlatform::SdlPlatform(const std::string& appName, const std::string& dataDirOverride,
+                         const std::string& languageOverride, Links links)
+    : dataDir_(chooseDataDir(appName, dataDirOverride)), language_(languageOverride), links_(links) {}
 
 std::string SdlPlatform::systemLanguage() const {
     if (!language_.empty()) return language_;

@@ -6,8 +6,8 @@
 
 namespace host {
 
-// The desktop platform: SDL's per-user data folder and preferred locales,
-// each overridable from the command line (or SHARKPACK_DATA_DIR for the folder).
+// The desktop platform: SDL's per-user data folder (named after the app) and preferred locales, each of which
+// the app may override.
 class SdlPlatform : public Platform {
 public:
     // Where links go: to the desktop's handler, or, for runs that must reach nothing outside the process
@@ -16,7 +16,8 @@ public:
 
     // Empty overrides mean "ask the system". Throws std::runtime_error when the
     // data folder cannot be found or created.
-    SdlPlatform(const std::string& dataDirOverride, const std::string& languageOverride, Links links);
+    SdlPlatform(const std::string& appName, const std::string& dataDirOverride, const std::string& languageOverride,
+                Links links);
 
     const std::string& dataDir() const override { return dataDir_; }
     std::string systemLanguage() const override;

@@ -71,7 +71,7 @@ double secondsBetween(std::uint64_t from, std::uint64_t to) {
 
 }  // namespace
 
-SdlWindowBackend::SdlWindowBackend(ScreenInfo requested) {
+SdlWindowBackend::SdlWindowBackend(const std::string& title, ScreenInfo requested) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw windowError();
     if (fellBackToInvisibleDriver()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -80,7 +80,7 @@ SdlWindowBackend::SdlWindowBackend(ScreenInfo requested) {
     // Controllers are a bonus: the game plays without them.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         debuglog::write(std::string("no game controllers: ") + SDL_GetError());
-    window_ = SDL_CreateWindow("Sharkpack", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, requested.width,
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, requested.width,
                                requested.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_)
         sdl_ = SDL_CreateRenderer(window_, -1,

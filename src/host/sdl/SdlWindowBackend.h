@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "host/Backend.h"
 #include "host/Input.h"
@@ -17,7 +18,7 @@ struct _SDL_GameController;
 
 namespace host {
 
-// A resizable, HiDPI-aware window titled "Sharkpack" with a vsynced renderer (software when no accelerated
+// A resizable, HiDPI-aware window with the title the app gives and a vsynced renderer (software when no accelerated
 // one can be had). The game draws in the window's game area (gameAreaIn: the portrait board stays whole in
 // any window shape) and the host's screen is that area. Mouse and touch become host touches in the pixels of
 // the host's screen where its frame is shown, origin bottom-left: the left button is finger 0, touch fingers
@@ -26,7 +27,7 @@ namespace host {
 class SdlWindowBackend : public Backend {
 public:
     // `requested` is the window size in points. Throws std::runtime_error when no window can be opened.
-    explicit SdlWindowBackend(ScreenInfo requested);
+    SdlWindowBackend(const std::string& title, ScreenInfo requested);
     ~SdlWindowBackend() override;
     SdlWindowBackend(const SdlWindowBackend&) = delete;
     SdlWindowBackend& operator=(const SdlWindowBackend&) = delete;
