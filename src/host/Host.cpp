@@ -19,7 +19,7 @@ Host* g_current = nullptr;
 
 Host::Host(Platform& platform, AudioDevice& audio, ScreenInfo screen, uint64_t seed)
     : platform_(&platform), audio_(&audio), screen_(screen), random_(seed),
-      tweens_(std::make_unique<TweenManager>()) {
+      tweens_(std::make_unique<TweenManager>()), uiInput_(std::make_unique<UiInput>()) {
     g_current = this;
 }
 
@@ -105,7 +105,7 @@ void Host::frame(float realDelta) {
     time_.time += time_.deltaTime;
 
     input_.beginFrame();
-    dispatchUiInput(*scene_);
+    uiInput_->dispatch(*scene_);
     scene_->startPending();
     fixedSteps();
     scene_->runUpdates();

@@ -18,6 +18,7 @@ class AudioDevice;
 class Camera;
 class Renderer;
 class TweenManager;
+class UiInput;
 
 // The scene host: registered scenes, the loaded scene, the clocks, input,
 // waits, tweens and the platform services. One per process (tests may make
@@ -88,6 +89,7 @@ private:
     Random random_;
     Waits waits_;
     std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<UiInput> uiInput_;
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> scene_;
     std::string pendingLoad_;

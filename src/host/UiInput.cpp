@@ -12,25 +12,6 @@ namespace host {
 
 namespace {
 
-// A touch that began on the UI, and the button it holds, if any.
-struct Press {
-    int fingerId;
-    Ref<Button> button;
-};
-
-struct State {
-    const Host* host = nullptr;
-    const Scene* scene = nullptr;
-    std::vector<Press> presses;
-    DrawList drawList;
-    std::vector<Ref<Button>> clicks;
-};
-
-State& state() {
-    static State s;
-    return s;
-}
-
 bool usable(const Button* button) { return button && button->interactable && button->activeAndEnabled(); }
 
 // Window pixels of an item's units; none for world-space UI while there is no camera.
@@ -77,73 +58,65 @@ bool onScreenCanvas(const Button& button) {
     return canvas && canvas->mode == Canvas::Mode::ScreenSpace;
 }
 
-Press* pressOf(State& s, int fingerId) {
-    for (auto& p : s.presses)
+}  // namespace
+
+UiInput::Press* UiInput::pressOf(int fingerId) {
+    for (auto& p : presses_)
         if (p.fingerId == fingerId) return &p;
     return nullptr;
 }
 
-void releaseAll(State& s) {
-    for (auto& p : s.presses)
+void UiInput::releaseAll() {
+    for (auto& p : presses_)
         if (p.button) p.button->setPressed(false);
-    s.presses.clear();
+    presses_.clear();
 }
 
-void began(State& s, Scene& scene, const Touch& touch, bool& listBuilt) {
-    std::erase_if(s.presses, [&](const Press& p) { return p.fingerId == touch.fingerId; });
+void UiInput::began(Scene& scene, const Touch& touch, bool& listBuilt) {
+    std::erase_if(presses_, [&](const Press& p) { return p.fingerId == touch.fingerId; });
     if (!listBuilt) {
-        s.drawList.build(scene);
+        drawList_.build(scene);
         listBuilt = true;
     }
-    const DrawItem* hit = hitTest(s.drawList, touch.position, scene.host());
+    const DrawItem* hit = hitTest(drawList_, touch.position, scene.host());
     if (!hit) return;
     Button* button = buttonOf(hit->component->object());
     if (!usable(button)) button = nullptr;
-    s.presses.push_back({touch.fingerId, button});
+    presses_.push_back({touch.fingerId, button});
     if (button) button->setPressed(true);
 }
 
-void follow(State& s, const Touch& touch) {
-    Press* press = pressOf(s, touch.fingerId);
+void UiInput::follow(const Touch& touch) {
+    Press* press = pressOf(touch.fingerId);
     Button* button = press ? press->button.get() : nullptr;
     if (!button) return;
     const bool over = usable(button) && inside(button->object(), onScreenCanvas(*button), touch.position);
     const bool ended = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
     button->setPressed(over && !ended);
-    if (over && touch.phase == TouchPhase::Ended) s.clicks.emplace_back(button);
+    if (over && touch.phase == TouchPhase::Ended) clicks_.emplace_back(button);
     if (ended) press->button = nullptr;
 }
 
-}  // namespace
-
-void dispatchUiInput(Scene& scene) {
-    State& s = state();
+void UiInput::dispatch(Scene& scene) {
     const Input& input = scene.host().input();
-    if (s.host != &scene.host() || s.scene != &scene) {
-        releaseAll(s);
-        s.host = &scene.host();
-        s.scene = &scene;
+    if (scene_ != &scene) {
+        releaseAll();
+        scene_ = &scene;
     }
-    std::erase_if(s.presses, [&](const Press& p) { return !input.touch(p.fingerId); });
+    std::erase_if(presses_, [&](const Press& p) { return !input.touch(p.fingerId); });
 
     bool listBuilt = false;
-    s.clicks.clear();
+    clicks_.clear();
     for (const Touch& touch : input.touches()) {
         if (touch.phase == TouchPhase::Began)
-            began(s, scene, touch, listBuilt);
+            began(scene, touch, listBuilt);
         else
-            follow(s, touch);
+            follow(touch);
     }
     // Listeners run after every touch is routed: they may change the UI the routing looks at.
-    for (auto& click : s.clicks)
+    for (auto& click : clicks_)
         if (Button* button = click.get()) button->click();
-    s.clicks.clear();
-}
-
-bool uiCapturedTouch(int fingerId) {
-    State& s = state();
-    if (!Host::exists() || s.host != &Host::current()) return false;
-    return pressOf(s, fingerId) != nullptr;
+    clicks_.clear();
 }
 
 }  // namespace host

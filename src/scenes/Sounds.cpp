@@ -10,6 +10,7 @@
 
 namespace scenes {
 
+// Clips never change once loaded, so one load of each file serves the whole process.
 host::AudioClipRef sound(const std::string& name) {
     static std::unordered_map<std::string, host::AudioClipRef> loaded;
     auto [it, fresh] = loaded.try_emplace(name);

@@ -39,6 +39,9 @@ ThemeManager& ThemeManager::getInstance() {
 
 void ThemeManager::resetInstance() { slot.reset(); }
 
+ThemeManager::ThemeManager()
+    : bareRegular(std::make_unique<RegularPackage>()), bareSpecial(std::make_unique<HalloweenPackage>()) {}
+
 void ThemeManager::IntializeThemes(host::GameObject& tPackage) {
     if (!NeedsThemePackage()) return;
     themePackage = &tPackage;
@@ -76,10 +79,7 @@ ActiveTheme& ThemeManager::theme() const {
     assert(attached && "no theme package attached");
     if (attached) return *activeTheme;
     // Release builds go on with the theme's fixed colours and no pictures rather than stop.
-    static RegularPackage bareRegular;
-    static HalloweenPackage bareSpecial;
-    if (specialThemeActive) return bareSpecial;
-    return bareRegular;
+    return specialThemeActive ? *bareSpecial : *bareRegular;
 }
 
 host::Color ThemeManager::GetDialogBackgroundColor() const { return theme().GetDialogBackgroundColor(); }

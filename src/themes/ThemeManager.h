@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,8 @@ public:
     static ThemeManager& getInstance();
     // Drops the instance so that the next getInstance starts as a new process would.
     static void resetInstance();
+
+    ThemeManager();
 
     // True while no live theme-package object is attached (it dies with the game scene).
     bool NeedsThemePackage() const { return !themePackage; }
@@ -69,6 +72,8 @@ private:
 
     host::Ref<host::GameObject> themePackage;
     ActiveTheme* activeTheme = nullptr;
+    // What release builds fall back on when no package is attached: the theme's fixed colours, no pictures.
+    std::unique_ptr<ActiveTheme> bareRegular, bareSpecial;
     bool specialThemeActive = true;
     int mostRecentBackgroundIndex = -1;
 };

@@ -4,7 +4,6 @@
 #include "host/Camera.h"
 #include "host/Canvas.h"
 #include "host/Render.h"
-#include "host/UiInput.h"
 #include "support/HostFixture.h"
 
 namespace {
@@ -102,7 +101,7 @@ TEST_F(UiInputTest, TopmostTargetTakesTheTouch) {
     EXPECT_EQ(journal, std::vector<std::string>{"upper"});
 }
 
-TEST_F(UiInputTest, TouchOnAChildClicksItsButtonAndIsCapturedWhileHeld) {
+TEST_F(UiInputTest, TouchOnAChildHoldsItsButtonAndClicksItWhereItEnds) {
     Button& b = button(canvas(), "parent");
     GameObject& icon = scene().create("icon", &b.object());
     icon.makeRect().sizeDelta = {40, 40};
@@ -111,20 +110,16 @@ TEST_F(UiInputTest, TouchOnAChildClicksItsButtonAndIsCapturedWhileHeld) {
     host->input().pointerDown(0, kCentre);
     host->input().pointerDown(1, {10, 10});
     frames(1);
-    EXPECT_TRUE(host::uiCapturedTouch(0));
-    EXPECT_FALSE(host::uiCapturedTouch(1)) << "began on no UI";
     EXPECT_TRUE(b.pressed());
 
     host->input().pointerMove(0, kCentre + Vec2{200, 0});
     frames(1);
     EXPECT_FALSE(b.pressed()) << "the finger left the button";
-    EXPECT_TRUE(host::uiCapturedTouch(0)) << "but the touch stays the UI's";
     host->input().pointerMove(0, kCentre);
     host->input().pointerUp(0, kCentre);
     host->input().pointerUp(1, {10, 10});
     frames(3);
     EXPECT_EQ(journal, std::vector<std::string>{"parent"});
-    EXPECT_FALSE(host::uiCapturedTouch(0));
     EXPECT_FALSE(b.pressed());
 }
 
