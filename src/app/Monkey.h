@@ -22,9 +22,6 @@ public:
     // "monkey: E events, T turns, G games, F frames".
     void report(const host::Host& host) override;
 
-    long long events() const { return events_; }
-    const GameWatch& watch() const { return watch_; }
-
 private:
     static constexpr int kFingers = 4;
     enum class Act { Tap, Drag, Shot, EdgeBand, Offscreen, TwoFingers, Cancel, Back, Focus, Pause, Menu, Button, Resize };

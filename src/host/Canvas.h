@@ -23,8 +23,6 @@ public:
     float matchWidthOrHeight = 0;  // 0 matches width, 1 height
     int sortingOrder = 0;
 
-    // Reference pixels to window pixels (1 for a world-space canvas).
-    float scaleFactor() const { return scaleFactor_; }
     // Fits a screen-space canvas to the screen; world-space canvases are left alone.
     void layout(const ScreenInfo& screen);
 
@@ -35,7 +33,7 @@ protected:
     void onAttached() override;
 
 private:
-    float scaleFactor_ = 1;
+    float scaleFactor_ = 1;  // reference pixels to window pixels (1 for a world-space canvas)
 };
 
 // Re-fits every canvas of a scene, after the screen size changed.

@@ -50,7 +50,6 @@ public:
 
     // Survives scene loads (moved into the next scene with its subtree).
     void keepAcrossScenes() { persistent_ = true; }
-    bool persistent() const { return persistent_; }
 
     // Hierarchy; child order is kept (creation or reparenting order).
     GameObject* parent() const { return parent_; }

@@ -195,9 +195,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         body.SetLinearVelocity(toB2(rb.velocity_));
         body.SetAngularVelocity(rb.angularVelocity_ * kDegToRad);
         body.SetGravityScale(rb.gravityScale_);
-        body.SetLinearDamping(rb.linearDamping_);
         body.SetFixedRotation(rb.fixedRotation_);
-        body.SetBullet(rb.bullet_);
         applyMass(b);
     }
 
@@ -349,7 +347,6 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         const FixtureLink& link = b.fixtures.front();
         m.inverseMass = 1 / std::max(rb.mass_, kMinMass);
         m.gravityScale = rb.gravityScale_;
-        m.damping = rb.linearDamping_;
         m.layer = b.layer;
         m.active = b.enabled;
         m.simulated = link.simulated;
@@ -559,7 +556,6 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : impl_(std::make_unique<Impl>(scene)) 
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-Vec2 PhysicsWorld::gravity() const { return fromB2(impl_->world.GetGravity()); }
 
 void PhysicsWorld::setGravity(Vec2 gravity) { impl_->world.SetGravity(toB2(gravity)); }
 
@@ -678,15 +674,6 @@ void Rigidbody2D::setVelocity(Vec2 velocity) {
         body_->body->SetLinearVelocity(toB2(velocity));
 }
 
-float Rigidbody2D::angularVelocity() const {
-    return body_ ? body_->body->GetAngularVelocity() * kRadToDeg : angularVelocity_;
-}
-
-void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
-    angularVelocity_ = degreesPerSecond;
-    if (body_) body_->body->SetAngularVelocity(degreesPerSecond * kDegToRad);
-}
-
 void Rigidbody2D::addForce(Vec2 force) {
     if (!body_) return;
     if (body_->swept >= 0)
@@ -705,21 +692,11 @@ void Rigidbody2D::setMass(float mass) {
     if (body_) PhysicsWorld::Impl::applyMass(*body_);
 }
 
-void Rigidbody2D::setLinearDamping(float damping) {
-    linearDamping_ = damping;
-    if (body_) body_->body->SetLinearDamping(damping);
-}
-
 void Rigidbody2D::setFixedRotation(bool fixed) {
     fixedRotation_ = fixed;
     if (!body_) return;
     body_->body->SetFixedRotation(fixed);  // resets the mass to Box2D's own
     PhysicsWorld::Impl::applyMass(*body_);
-}
-
-void Rigidbody2D::setBullet(bool bullet) {
-    bullet_ = bullet;
-    if (body_) body_->body->SetBullet(bullet);
 }
 
 }  // namespace host

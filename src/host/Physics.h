@@ -24,7 +24,6 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    Vec2 gravity() const;
     void setGravity(Vec2 gravity);  // zero unless set
 
     // Which object layers meet; every pair does unless told otherwise. Layers
@@ -57,12 +56,9 @@ class Collider2D : public Component {
 public:
     bool isTrigger() const { return trigger_; }
     void setTrigger(bool trigger);
-    float friction() const { return friction_; }
     void setFriction(float friction);  // mixed with the other's as sqrt(a * b)
-    float restitution() const { return restitution_; }
     void setRestitution(float restitution);  // bounciness, mixed as max(a, b)
-    Vec2 offset() const { return offset_; }  // in the object's local units
-    void setOffset(Vec2 offset);
+    void setOffset(Vec2 offset);  // in the object's local units
 
     Bounds2D bounds() const;
     // The body this collider moves with, if its object has one.
@@ -113,25 +109,14 @@ class Rigidbody2D : public Component {
 public:
     enum class BodyType { Dynamic, Kinematic, Static };
 
-    BodyType bodyType() const { return type_; }
     void setBodyType(BodyType type);
     Vec2 velocity() const;
     void setVelocity(Vec2 velocity);
-    float angularVelocity() const;  // degrees per second
-    void setAngularVelocity(float degreesPerSecond);
     // Acts during the next step only.
     void addForce(Vec2 force);
-    float gravityScale() const { return gravityScale_; }
     void setGravityScale(float scale);
-    float mass() const { return mass_; }
     void setMass(float mass);
-    float linearDamping() const { return linearDamping_; }
-    void setLinearDamping(float damping);
-    bool fixedRotation() const { return fixedRotation_; }
     void setFixedRotation(bool fixed);
-    // Continuous collision against other moving bodies too, for fast movers.
-    bool isBullet() const { return bullet_; }
-    void setBullet(bool bullet);
     // Moves as a swept circle rather than through Box2D, for many small, fast
     // bouncers: each step the circle sweeps along its velocity against the other
     // colliders and reflects off the first it touches (a few bounces at most), so
@@ -141,7 +126,6 @@ public:
     // layers, and its rotation is left to code. Contacts and triggers are told as
     // for any body. Takes effect on a dynamic body whose object has exactly one
     // collider, a CircleCollider2D; until then the body stays an ordinary one.
-    bool isSweptCircle() const { return sweptCircle_; }
     void setSweptCircle(bool swept);
 
 private:
@@ -155,9 +139,7 @@ private:
     Vec2 pendingForce_;
     float gravityScale_ = 1;
     float mass_ = 1;
-    float linearDamping_ = 0;
     bool fixedRotation_ = false;
-    bool bullet_ = false;
     bool sweptCircle_ = false;
     PhysicsBody* body_ = nullptr;
 };

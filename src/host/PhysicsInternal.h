@@ -96,7 +96,6 @@ public:
         float radius = 0;
         float inverseMass = 1;
         float gravityScale = 1;
-        float damping = 0;
         int layer = 0;
         bool active = true;     // its object is active
         bool simulated = true;  // its collider is alive and enabled

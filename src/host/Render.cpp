@@ -25,8 +25,6 @@ const MeasuredText& Text::measured() const {
 
 float Text::preferredWidth() const { return measured().unwrappedWidth(fontSize); }
 
-float Text::preferredHeight() const { return measured().wrap(fontSize, object().rectSize().x).height(); }
-
 const TextLayout& Text::layout() const {
     const MeasuredText& m = measured();
     const Vec2 box = object().rectSize();

@@ -92,7 +92,6 @@ public:
     // Width of the text on one line (only newlines break it) at fontSize.
     float preferredWidth() const;
     // Height of the text wrapped to the rect's width at fontSize.
-    float preferredHeight() const;
     // The lines as drawn: wrapped to the rect's width at the fitted size. Cached until something changes.
     const TextLayout& layout() const;
 
@@ -116,7 +115,6 @@ public:
     Color pressedTint{0.78f, 0.78f, 0.78f, 1};
 
     void addListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
-    void removeAllListeners() { listeners_.clear(); }
     // Runs the listeners now, as a completed click does.
     void click();
 

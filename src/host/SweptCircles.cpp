@@ -40,12 +40,11 @@ swept::Obstacle shapeOf(const b2Fixture& fixture) {
     return o;
 }
 
-// Box2D's integration of forces and damping for one step.
+// Box2D's integration of forces for one step (no body here is damped).
 void accelerate(SweptCircles::Mover& m, Vec2 gravity, float dt) {
     const Vec2 acceleration = gravity * m.gravityScale + m.force * m.inverseMass;
     m.force = {};
     if (acceleration != Vec2{}) m.velocity += acceleration * dt;
-    if (m.damping > 0) m.velocity = m.velocity * (1.0f / (1.0f + dt * m.damping));
 }
 
 // Everything the circle may come within contact distance of this step, whichever way its bounces turn it.

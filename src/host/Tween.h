@@ -34,7 +34,6 @@ public:
     Tween& setLoops(int loops, LoopType type = LoopType::Restart);
     // Real-time tweens ignore the time scale.
     Tween& setUpdate(Clock clock);
-    Tween& ignoreTimeScale(bool ignore = true) { return setUpdate(ignore ? Clock::Real : Clock::Game); }
     // Runs after the last loop, or on an early complete; never when killed or orphaned.
     Tween& onComplete(std::function<void()> fn);
 

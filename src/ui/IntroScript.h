@@ -37,14 +37,4 @@ public:
     void Awake() override { object().keepAcrossScenes(); }
 };
 
-// Creates a scene's manager object from its template when the scene is built.
-class SceneSetup : public host::Behaviour {
-public:
-    explicit SceneSetup(host::Template manager) : sceneManager(std::move(manager)) {}
-    host::Template sceneManager;
-    void Awake() override {
-        if (sceneManager) scene().instantiate(sceneManager);
-    }
-};
-
 }  // namespace sharkpack

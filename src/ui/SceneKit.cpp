@@ -2,14 +2,6 @@
 
 namespace ui {
 
-host::SpriteRef shape(host::Sprite::Shape kind, host::Vec2 size, host::Vec2 pivot) {
-    host::Sprite s;
-    s.shape = kind;
-    s.size = size;
-    s.pivot = pivot;
-    return host::makeSprite(s);
-}
-
 host::SpriteRef art(const std::string& name, host::Vec2 size, host::Vec2 pivot) {
     host::Sprite s;
     s.image = "art/" + name + ".svg";

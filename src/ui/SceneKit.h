@@ -32,7 +32,6 @@ constexpr int kDialog = 20;
 constexpr int kMenu = 30;
 }  // namespace canvasOrder
 
-host::SpriteRef shape(host::Sprite::Shape shape, host::Vec2 size, host::Vec2 pivot = {0.5f, 0.5f});
 // A picture of ours, assets/art/NAME.svg, drawn `size` world units (or canvas units) at scale 1.
 host::SpriteRef art(const std::string& name, host::Vec2 size, host::Vec2 pivot = {0.5f, 0.5f});
 
