@@ -19,9 +19,10 @@ SaveObject fullRecord() {
     SaveObject save;
     save.bestScore = 987;
     save.inProgressBoardData = std::make_unique<SavedBoardData>(SavedBoardData{.currentRound = 17, .sharkCount = 6});
-    for (int square = 0, i = 0; square < 81; ++square) {
-        if (square == 40) continue;  // the cave
-        SavedBoardItem item(i < 60 ? BoardItemType::Chum : BoardItemType::SharkIncreaser, square / 9, square % 9);
+    for (int square = 0, i = 0; square < kMapSize * kMapSize; ++square) {
+        const int row = square / kMapSize, col = square % kMapSize;
+        if (row == kCaveSquare && col == kCaveSquare) continue;
+        SavedBoardItem item(i < 60 ? BoardItemType::Chum : BoardItemType::SharkIncreaser, row, col);
         if (i < 60) item.chumLife = 1 + i % 4;
         save.inProgressBoardData->boardItems.push_back(item);
         ++i;

@@ -7,7 +7,6 @@
 #include <limits>
 
 #include "core/GameLimits.h"
-#include "core/GameLimits.h"
 
 // Only the standard library and constant headers: the fuzzer builds this file on its own.
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameLimits.h"
 #include "persistence/SaveObject.h"
 
 // The save file's bytes (see docs/save-file.md): a header ("SHKP", format version, payload length), the
@@ -20,7 +21,7 @@ constexpr std::size_t kSaveMaxFileBytes = kSaveHeaderBytes + kSaveMaxPayloadByte
 
 // List limits the reader enforces before it allocates; the writer refuses longer lists, so it never writes
 // a file it would refuse to read. What values a game can use is for SaveBounds to say.
-constexpr std::size_t kSaveMaxBoardItems = 81;
+constexpr std::size_t kSaveMaxBoardItems = kMapSize * kMapSize;
 
 // CRC-32 as in zip and PNG (reflected polynomial 0xEDB88320).
 uint32_t crc32(std::span<const uint8_t> bytes);
