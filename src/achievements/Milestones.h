@@ -5,14 +5,11 @@
 
 #include "core/AchieveId.h"
 #include "achievements/AchievementMeta.h"
+#include "rules/NextObjective.h"
 
 namespace sharkpack {
 
-// An achievement earned when a growing number reaches its value.
-struct Milestone {
-    AchieveId id;
-    int32_t value;
-};
+using rules::Milestone;
 
 inline constexpr std::array<Milestone, 6> highScoreMilestones = {{
     {AchieveId::HighScore1, AchievementMeta::HighScoreVal1},
@@ -49,5 +46,15 @@ inline constexpr Series nuisanceSeries = {{
     {AchieveId::Nuisance2, AchievementMeta::NuisanceVal2},
     {AchieveId::Nuisance3, AchievementMeta::NuisanceVal3},
 }};
+
+// What the next-objective choice can offer, in its order.
+inline constexpr rules::ObjectiveCatalogue objectiveCatalogue{
+    .highScores = highScoreMilestones,
+    .bites = nuisanceSeries,
+    .sharksCollected = sharkWhispererSeries,
+    .raftsSunk = manEaterSeries,
+    .totalScore = professionalSeries,
+    .sideOrder = AchievementMeta::sideAchieveOrder,
+};
 
 }  // namespace sharkpack

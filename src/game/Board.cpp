@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <cmath>
-
 #include "game/GameSceneScript.h"
 #include "host/Host.h"
 #include "host/Physics.h"
@@ -11,12 +8,6 @@ namespace sharkpack {
 namespace {
 
 constexpr float kMoveSeconds = 0.5f;
-constexpr float kDangerZoneReach = 1.1f;
-
-float reach(const host::GameObject& piece) {
-    const host::Vec3 p = piece.position();
-    return std::max(std::abs(p.x), std::abs(p.y));
-}
 
 struct CoralBlock {
     host::Vec3 position;
@@ -34,15 +25,17 @@ constexpr CoralBlock kCoralBorder[] = {
 
 }  // namespace
 
-int GameSceneScript::SquareRim(const host::GameObject& piece) { return static_cast<int>(std::floor(reach(piece))); }
-
-bool GameSceneScript::EnemyInDangerZone(const host::GameObject& piece) { return reach(piece) < kDangerZoneReach; }
-
-bool GameSceneScript::DeclareMoveToSquare(int row, int col) {
-    if (gameBoard[row][col]) return false;
-    gameBoard[row][col] = true;
-    return true;
+int GameSceneScript::SquareRim(const host::GameObject& piece) {
+    const host::Vec3 p = piece.position();
+    return rules::ringOf(p.x, p.y);
 }
+
+bool GameSceneScript::EnemyInDangerZone(const host::GameObject& piece) {
+    const host::Vec3 p = piece.position();
+    return rules::inDangerZone(p.x, p.y);
+}
+
+bool GameSceneScript::DeclareMoveToSquare(int row, int col) { return rules::claim(gameBoard, {row, col}); }
 
 host::Vec2 GameSceneScript::MoveToSquare(host::GameObject& piece, int squareRow, int squareCol) {
     const host::Vec2 target{SqIndexToEnemyPos(squareCol), SqIndexToEnemyPos(squareRow)};

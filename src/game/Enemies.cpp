@@ -1,11 +1,11 @@
 #include <algorithm>
-#include <cmath>
 
 #include "game/Chum.h"
 #include "game/GameSceneScript.h"
 #include "host/Host.h"
 #include "host/Particles.h"
 #include "host/Tween.h"
+#include "rules/Board.h"
 #include "themes/ThemeManager.h"
 
 namespace sharkpack {
@@ -18,9 +18,8 @@ constexpr float kSplashGrace = 0.1f;
 
 void GameSceneScript::colorChum(host::GameObject& chum, float posX, float posY, bool skipTween) {
     ThemeManager& themes = ThemeManager::getInstance();
-    const float reach = std::max(std::abs(posX), std::abs(posY));
-    const int ring = static_cast<int>(reach);
-    const bool fade = reach < 4 && !skipTween;
+    const int ring = rules::ringOf(posX, posY);
+    const bool fade = rules::reach(posX, posY) < 4 && !skipTween;
     auto paint = [&](host::GameObject* o, host::Color color) {
         auto* renderer = o ? o->get<host::SpriteRenderer>() : nullptr;
         if (!renderer) return;

@@ -16,6 +16,7 @@
 #include "host/Random.h"
 #include "persistence/GameManager.h"
 #include "persistence/SaveObject.h"
+#include "rules/Board.h"
 #include "ui/BaseScene.h"
 #include "ui/GameUnderMenu.h"
 
@@ -63,8 +64,8 @@ public:
     void ReloadScene();
 
     // Board model.
-    static float SqIndexToEnemyPos(int index) { return static_cast<float>(index - 4); }
-    static int EnemyPosToSqIndex(float pos) { return static_cast<int>(pos + 4); }
+    static float SqIndexToEnemyPos(int index) { return rules::squareCentre(index); }
+    static int EnemyPosToSqIndex(float pos) { return rules::squareIndex(pos); }
     static int SquareRim(const host::GameObject& piece);
     static bool EnemyInDangerZone(const host::GameObject& piece);
     bool DeclareMoveToSquare(int row, int col);
@@ -112,8 +113,6 @@ public:
     host::Vec2 AdvancePieceTowardCenter(host::GameObject& piece);
     // A free, eligible outer square, or none when every one is taken.
     std::optional<host::Vec3> GetRandomEnemySpawnPosition();
-    // How many chum a turn brings in at this score and struggle tier.
-    static int NewEnemyCount(int round, StruggleTier tier, host::Random& random);
 
     // Shark increasers.
     void AdvanceSharkIncreasers();
@@ -193,7 +192,7 @@ public:
     float timeScaleToResume = 0;
 
     // Board.
-    std::array<std::array<bool, mapSize>, mapSize> gameBoard{};
+    rules::Occupancy gameBoard{};
     std::optional<std::vector<host::Ref<host::GameObject>>> enemySquares;
     std::optional<std::vector<host::Ref<host::GameObject>>> sharkIncreasers;
 

@@ -8,7 +8,9 @@
 #include "host/Physics.h"
 #include "host/Render.h"
 #include "host/Tween.h"
+#include "game/HostRandom.h"
 #include "game/SharkIncreaserScript.h"
+#include "rules/Bounces.h"
 #include "themes/ThemeManager.h"
 
 namespace sharkpack {
@@ -19,7 +21,6 @@ constexpr float kLeaveMargin = 0.5f;
 constexpr float kLeaveSlowdown = 0.2f;
 constexpr float kLeaveFadeSeconds = 0.3f;
 constexpr double kLongSwimSeconds = 20;
-constexpr float kSamePlace = 0.1f;
 constexpr size_t kRememberedPositions = 5;
 constexpr size_t kBouncesThatClearAKick = 5;
 constexpr float kKickForce = 14;
@@ -127,14 +128,9 @@ void Shark::DetectStuckAndUnstuckIfNeeded(host::Vec2 bounceVel) {
     if (isStuck(2) || isStuck(4)) Unstuck(bounceVel);
 }
 
-bool Shark::isStuck(int n) const {
-    const auto count = static_cast<size_t>(n);
-    if (lastBounceVelsWithoutEnemy.size() < 2 * count) return false;
-    if (lastBouncePosWithoutEnemy.size() <= count) return false;
-    if ((object().position().xy() - lastBouncePosWithoutEnemy[count]).length() > kSamePlace) return false;
-    for (size_t i = 0; i < count; ++i)
-        if (lastBounceVelsWithoutEnemy[i] != lastBounceVelsWithoutEnemy[count + i]) return false;
-    return true;
+bool Shark::isStuck(int patternDetectionLength) const {
+    return rules::circlesBack(lastBounceVelsWithoutEnemy, lastBouncePosWithoutEnemy, object().position().xy(),
+                              static_cast<size_t>(patternDetectionLength));
 }
 
 void Shark::Unstuck(host::Vec2 bounceVel) {
@@ -144,17 +140,7 @@ void Shark::Unstuck(host::Vec2 bounceVel) {
     const float x = bounceVel.x, y = bounceVel.y;
     const host::Vec2 a{-y, x}, b{y, -x};  // a quarter turn counter-clockwise, and clockwise
     const host::Vec3 p = object().position();
-    bool chooseA;
-    if (std::abs(x) == std::abs(y)) {
-        chooseA = host().random().range(0, 2) == 1;
-    } else {
-        // Push away from the centre line the shark runs along.
-        if (std::abs(x) < std::abs(y))
-            chooseA = p.x > 0 ? !(y > 0) : y > 0;
-        else
-            chooseA = p.y > 0 ? x > 0 : !(x > 0);
-        if (wasJustStuck) chooseA = !chooseA;
-    }
+    const bool chooseA = rules::kickTurnsCounterClockwise(x, y, p.x, p.y, wasJustStuck, randomRangeOf(host().random()));
     body().addForce((chooseA ? a : b).normalized() * kKickForce);
     wasJustStuck = true;
 }

@@ -1,12 +1,11 @@
-#include <algorithm>
-#include <cstdlib>
-
 #include "game/Chum.h"
 #include "game/GameSceneScript.h"
+#include "game/HostRandom.h"
 #include "host/Host.h"
 #include "host/Tween.h"
 #include "persistence/GameManager.h"
 #include "persistence/SavedData.h"
+#include "rules/Advance.h"
 #include "services/AnalyticsManager.h"
 
 namespace sharkpack {
@@ -16,11 +15,6 @@ namespace {
 constexpr float kEntrySeconds = 0.5f;
 constexpr float kScorePulse = 1.22f;
 constexpr float kScorePulseSeconds = 0.2f;
-constexpr int kRingRuleFromRound = 250;
-constexpr int kCave = 4;
-
-int towardCave(int index) { return index == kCave ? kCave : index < kCave ? index + 1 : index - 1; }
-int ringOf(int row, int col) { return std::max(std::abs(col - kCave), std::abs(row - kCave)); }
 
 // Where a new chum glides in from: off the side for the side columns (corners too), else off the top or bottom.
 host::Vec3 entryPoint(host::Vec3 p) {
@@ -30,27 +24,7 @@ host::Vec3 entryPoint(host::Vec3 p) {
     return {p.x, -4.7f, 0};
 }
 
-struct RandomBand {
-    int fromRound;
-    int min, max;  // a random count in [min, max)
-};
-// The calm tier's counts from score 16 on; the table below covers the opening turns.
-constexpr RandomBand kCalmBands[] = {{600, 6, 7}, {400, 5, 7}, {200, 4, 7}, {100, 3, 7}, {51, 2, 7}, {36, 2, 6}, {16, 2, 5}};
-constexpr int kCalmOpening[] = {0, 1, 1, 2, 1, 2, 2, 1, 2, 2, 3, 2, 2, 2, 3, 2};  // by round, 1 to 15
-
 }  // namespace
-
-int GameSceneScript::NewEnemyCount(int round, StruggleTier tier, host::Random& random) {
-    switch (tier) {
-    case StruggleTier::StrugglingMightily: return round <= 12 ? 1 : 2;
-    case StruggleTier::Struggling: return round <= 5 ? 1 : 2;
-    case StruggleTier::None: break;
-    }
-    if (round < 16) return kCalmOpening[std::max(round, 1)];
-    for (const RandomBand& band : kCalmBands)
-        if (round >= band.fromRound) return random.range(band.min, band.max);
-    return 1;
-}
 
 void GameSceneScript::AdvanceRound() {
     indicateContinuingLastGame = false;
@@ -80,7 +54,7 @@ void GameSceneScript::AdvanceRound() {
     AdvanceEnemies();
     AdvanceSharkIncreasers();
     AdvanceBackground(round != 1);
-    roundOver = gameBoard[kCave][kCave];
+    roundOver = gameBoard[kCaveSquare][kCaveSquare];
     if (roundOver) {
         --round;
         cleanSweepLastTurn = false;
@@ -113,7 +87,7 @@ void GameSceneScript::AdvanceEnemies() {
         const host::Vec2 target = AdvancePieceTowardCenter(*ref);
         colorChum(*ref, target.x, target.y);
     }
-    const int count = NewEnemyCount(round, GameManager::getInstance().tier(), host().random());
+    const int count = rules::newRaftCount(round, GameManager::getInstance().tier(), randomRangeOf(host().random()));
     for (int i = 0; i < count; ++i) {
         const std::optional<host::Vec3> spot = GetRandomEnemySpawnPosition();
         if (!spot) break;  // the outer ring is full: nothing more comes in this turn
@@ -133,33 +107,15 @@ void GameSceneScript::AdvanceEnemies() {
 
 host::Vec2 GameSceneScript::AdvancePieceTowardCenter(host::GameObject& piece) {
     const host::Vec3 p = piece.position();
-    const int r = EnemyPosToSqIndex(p.y), c = EnemyPosToSqIndex(p.x);
-    const int r2 = towardCave(r), c2 = towardCave(c);
-    gameBoard[r][c] = false;
-    if (DeclareMoveToSquare(r2, c2)) return MoveToSquare(piece, r2, c2);
-
-    bool horizontalFirst = host().random().range(0, 2) == 1;
-    if (round >= kRingRuleFromRound && ringOf(r2, c) > ringOf(r, c2)) horizontalFirst = true;
-    const std::pair<int, int> horizontal{r, c2}, vertical{r2, c};
-    for (const auto& [row, col] : horizontalFirst ? std::array{horizontal, vertical} : std::array{vertical, horizontal})
-        if (DeclareMoveToSquare(row, col)) return MoveToSquare(piece, row, col);
-    gameBoard[r][c] = true;
-    return {p.x, p.y};
+    const auto to = rules::stepTowardCave(gameBoard, rules::squareAt(p.x, p.y), round, randomRangeOf(host().random()));
+    if (!to) return {p.x, p.y};
+    return MoveToSquare(piece, to->row, to->col);
 }
 
 std::optional<host::Vec3> GameSceneScript::GetRandomEnemySpawnPosition() {
-    std::vector<std::pair<int, int>> candidates;  // (row, column)
-    const bool firstTurn = round <= 1;
-    auto offer = [&](int row, int col, bool eligible) {
-        if (eligible && !gameBoard[row][col]) candidates.emplace_back(row, col);
-    };
-    for (int col = 0; col <= 8; ++col) offer(8, col, true);
-    for (int row = 7; row >= 0; --row) offer(row, 8, !firstTurn || row >= 5);
-    for (int col = 7; col >= 0; --col) offer(0, col, !firstTurn);
-    for (int row = 1; row <= 7; ++row) offer(row, 0, !firstTurn || row >= 5);
-    if (candidates.empty()) return std::nullopt;
-    const auto [row, col] = candidates[host().random().range(0, static_cast<int>(candidates.size()))];
-    return host::Vec3{SqIndexToEnemyPos(col), SqIndexToEnemyPos(row), 0};
+    const auto square = rules::spawnSquare(gameBoard, round, randomRangeOf(host().random()));
+    if (!square) return std::nullopt;
+    return host::Vec3{SqIndexToEnemyPos(square->col), SqIndexToEnemyPos(square->row), 0};
 }
 
 }  // namespace sharkpack

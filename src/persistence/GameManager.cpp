@@ -9,7 +9,6 @@ namespace sharkpack {
 
 namespace {
 constexpr float kMusicVolume = 0.8f;
-constexpr int kBasicSuccessScore = 50;  // a score above this clears the record of early losses
 }  // namespace
 
 namespace {
@@ -55,24 +54,17 @@ void GameManager::StopBackgroundMusic() {
     if (globalMusic) globalMusic->stop();
 }
 
-void GameManager::NewScore(int val) {
-    if (val <= strugglingThreshold) return;
-    struggleTier = StruggleTier::None;
-    if (val > kBasicSuccessScore) numTriesWithoutBasicSuccess = 0;
-}
+void GameManager::NewScore(int val) { follow(rules::afterTurnEnd({numTriesWithoutBasicSuccess, struggleTier}, val)); }
 
 void GameManager::PlayerCaveCovered(int score) {
-    if (score > strugglingThreshold) return;
-    const bool firstLoss = numTriesWithoutBasicSuccess == 0;
-    ++numTriesWithoutBasicSuccess;
-    struggleTier = firstLoss ? StruggleTier::Struggling : StruggleTier::StrugglingMightily;
+    follow(rules::afterLoss({numTriesWithoutBasicSuccess, struggleTier}, score));
 }
 
-void GameManager::SetStruggleTier() {
-    if (numTriesWithoutBasicSuccess == 1)
-        struggleTier = StruggleTier::Struggling;
-    else if (numTriesWithoutBasicSuccess >= 2)
-        struggleTier = StruggleTier::StrugglingMightily;
+void GameManager::SetStruggleTier() { follow(rules::atGameStart({numTriesWithoutBasicSuccess, struggleTier})); }
+
+void GameManager::follow(rules::Struggle s) {
+    numTriesWithoutBasicSuccess = s.triesWithoutBasicSuccess;
+    struggleTier = s.tier;
 }
 
 }  // namespace sharkpack

@@ -2,11 +2,9 @@
 
 #include "host/AudioSource.h"
 #include "host/Ref.h"
+#include "rules/Struggle.h"
 
 namespace sharkpack {
-
-// How often the player has lost early lately; eases the start of the next games.
-enum class StruggleTier { None = 0, Struggling = 1, StrugglingMightily = 2 };
 
 // Process-wide session state: the two long-lived audio sources, the sound
 // switch (kept in the save file) and the struggle tier (never saved).
@@ -14,7 +12,7 @@ class GameManager {
 public:
     static GameManager& getInstance();
 
-    static constexpr int strugglingThreshold = 19;  // the highest final score that counts as an early loss
+    static constexpr int strugglingThreshold = rules::kStrugglingThreshold;
 
     // Audio. Each operation does nothing (or answers false) until its source is set.
     void InitializeGlobalSound(host::AudioSource& source);
@@ -38,6 +36,8 @@ public:
     static void resetInstance();
 
 private:
+    void follow(rules::Struggle s);
+
     host::Ref<host::AudioSource> globalAudio;
     host::Ref<host::AudioSource> globalMusic;
     int numTriesWithoutBasicSuccess = 0;

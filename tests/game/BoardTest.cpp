@@ -7,45 +7,7 @@ namespace {
 
 using sharkpack::GameSceneScript;
 
-TEST(BoardModel, PositionsAndSquaresConvertBothWays) {
-    const struct {
-        float pos;
-        int square;
-    } table[] = {{-4.0f, 0}, {4.0f, 8}, {0.0f, 4}, {-3.0f, 1}, {2.0f, 6}, {3.999f, 7}};
-    for (const auto& c : table) {
-        EXPECT_EQ(GameSceneScript::EnemyPosToSqIndex(c.pos), c.square) << c.pos;
-        if (std::floor(c.pos) == c.pos) {
-            EXPECT_FLOAT_EQ(GameSceneScript::SqIndexToEnemyPos(c.square), c.pos);
-        }
-    }
-}
-
 class BoardTest : public testing_support::GameTest {};
-
-TEST_F(BoardTest, RingsAndTheDangerZone) {
-    GameSceneScript& g = startGame();
-    const struct {
-        host::Vec2 at;
-        int ring;
-        bool danger;
-    } table[] = {{{0, 0}, 0, true},  {{1, 1}, 1, true},    {{-1, 0}, 1, true},   {{2, 0}, 2, false},
-                 {{-2, 2}, 2, false}, {{3, -1}, 3, false}, {{-4, 3}, 4, false}, {{4, -4}, 4, false}};
-    for (const auto& c : table) {
-        host::GameObject& piece = host->scene()->create("piece");
-        piece.setPosition({c.at.x, c.at.y, 0});
-        EXPECT_EQ(GameSceneScript::SquareRim(piece), c.ring) << c.at.x << "," << c.at.y;
-        EXPECT_EQ(GameSceneScript::EnemyInDangerZone(piece), c.danger) << c.at.x << "," << c.at.y;
-    }
-    (void)g;
-}
-
-TEST_F(BoardTest, ASquareCanBeClaimedOnce) {
-    GameSceneScript& g = startGame();
-    EXPECT_TRUE(g.DeclareMoveToSquare(2, 3));
-    EXPECT_FALSE(g.DeclareMoveToSquare(2, 3));
-    EXPECT_TRUE(g.gameBoard[2][3]);
-    EXPECT_FALSE(g.gameBoard[3][2]);
-}
 
 TEST_F(BoardTest, MovesTakeHalfASecondAndReturnTheTargetAtOnce) {
     GameSceneScript& g = startGame();

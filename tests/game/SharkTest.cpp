@@ -123,16 +123,16 @@ TEST_F(SharkTest, TouchingARaftStartsStuckDetectionOver) {
     EXPECT_FALSE(s.wasJustStuck) << "two bounces since the raft are not a cycle";
 }
 
-TEST_F(SharkTest, KicksPushAwayFromTheCentreLineAndAlternateAfterARecentKick) {
+// Which side a kick takes is tested in tests/rules; here, that the force goes that way.
+TEST_F(SharkTest, AKickPushesToTheSideItsRuleChooses) {
     const struct {
         host::Vec2 at, velocity;
         bool recentKick;
         host::Vec2 push;
     } table[] = {
-        {{2, 0}, {0, 10.6f}, false, {1, 0}},    {{-2, 0}, {0, 10.6f}, false, {-1, 0}},
-        {{2, 0}, {0, -10.6f}, false, {1, 0}},   {{-2, 0}, {0, -10.6f}, false, {-1, 0}},
-        {{0, 2}, {10.6f, 0}, false, {0, 1}},    {{0, -2}, {-10.6f, 0}, false, {0, -1}},
-        {{2, 0}, {0, 10.6f}, true, {-1, 0}},    {{0, -2}, {10.6f, 1}, true, {0, 1}},
+        {{2, 0}, {0, 10.6f}, false, {1, 0}},
+        {{0, -2}, {-10.6f, 0}, false, {0, -1}},
+        {{2, 0}, {0, 10.6f}, true, {-1, 0}},
     };
     for (const auto& c : table) {
         Shark& s = shark(c.at, c.velocity);

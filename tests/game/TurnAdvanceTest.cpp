@@ -10,7 +10,6 @@
 namespace {
 
 using sharkpack::GameSceneScript;
-using sharkpack::StruggleTier;
 using Square = std::pair<int, int>;  // (row, column)
 
 class TurnAdvanceTest : public testing_support::GameTest {
@@ -68,38 +67,6 @@ protected:
     }
 };
 
-TEST_F(TurnAdvanceTest, NewRaftCountFollowsTierAndScore) {
-    const struct {
-        StruggleTier tier;
-        int round;
-        int min, max;  // inclusive bounds of what a turn brings in
-    } table[] = {
-        {StruggleTier::StrugglingMightily, 1, 1, 1}, {StruggleTier::StrugglingMightily, 12, 1, 1},
-        {StruggleTier::StrugglingMightily, 13, 2, 2}, {StruggleTier::Struggling, 5, 1, 1},
-        {StruggleTier::Struggling, 6, 2, 2},          {StruggleTier::Struggling, 700, 2, 2},
-        {StruggleTier::None, 1, 1, 1},  {StruggleTier::None, 2, 1, 1},   {StruggleTier::None, 3, 2, 2},
-        {StruggleTier::None, 4, 1, 1},  {StruggleTier::None, 5, 2, 2},   {StruggleTier::None, 6, 2, 2},
-        {StruggleTier::None, 7, 1, 1},  {StruggleTier::None, 8, 2, 2},   {StruggleTier::None, 9, 2, 2},
-        {StruggleTier::None, 10, 3, 3}, {StruggleTier::None, 11, 2, 2},  {StruggleTier::None, 13, 2, 2},
-        {StruggleTier::None, 14, 3, 3}, {StruggleTier::None, 15, 2, 2},  {StruggleTier::None, 16, 2, 4},
-        {StruggleTier::None, 35, 2, 4}, {StruggleTier::None, 36, 2, 5},  {StruggleTier::None, 50, 2, 5},
-        {StruggleTier::None, 51, 2, 6}, {StruggleTier::None, 99, 2, 6},  {StruggleTier::None, 100, 3, 6},
-        {StruggleTier::None, 199, 3, 6}, {StruggleTier::None, 200, 4, 6}, {StruggleTier::None, 399, 4, 6},
-        {StruggleTier::None, 400, 5, 6}, {StruggleTier::None, 599, 5, 6}, {StruggleTier::None, 600, 6, 6},
-        {StruggleTier::None, 999, 6, 6},
-    };
-    for (const auto& c : table) {
-        int low = 99, high = 0;
-        for (int i = 0; i < 400; ++i) {
-            const int n = GameSceneScript::NewEnemyCount(c.round, c.tier, host->random());
-            low = std::min(low, n);
-            high = std::max(high, n);
-        }
-        EXPECT_EQ(low, c.min) << "round " << c.round << " tier " << static_cast<int>(c.tier);
-        EXPECT_EQ(high, c.max) << "round " << c.round << " tier " << static_cast<int>(c.tier);
-    }
-}
-
 TEST_F(TurnAdvanceTest, TheFirstTurnBringsOneRaftOnAnUpperOuterSquare) {
     std::set<Square> allowed;
     for (int col = 0; col <= 8; ++col) allowed.insert({8, col});
@@ -125,38 +92,20 @@ TEST_F(TurnAdvanceTest, TheFirstTurnBringsOneRaftOnAnUpperOuterSquare) {
     EXPECT_GT(seen.size(), 8u) << "the square is drawn at random";
 }
 
-TEST_F(TurnAdvanceTest, ACornerPieceStepsDiagonallyThenAlongAnEdgeThenStays) {
-    const Square corner{8, 0};
-    EXPECT_EQ(step(corner, {}), (Square{7, 1}));
-    for (int i = 0; i < 20; ++i) {
-        const Square to = step(corner, {{7, 1}});
-        EXPECT_TRUE(to == Square(8, 1) || to == Square(7, 0));
-    }
-    EXPECT_EQ(step(corner, {{7, 1}, {8, 1}}), (Square{7, 0}));
-    EXPECT_EQ(step(corner, {{7, 1}, {7, 0}}), (Square{8, 1}));
-    EXPECT_EQ(step(corner, {{7, 1}, {8, 1}, {7, 0}}), corner);
-}
-
-TEST_F(TurnAdvanceTest, PiecesOnTheMiddleLinesStepStraightOrStay) {
-    EXPECT_EQ(step({4, 8}, {}), (Square{4, 7}));
-    EXPECT_EQ(step({4, 8}, {{4, 7}}), (Square{4, 8}));
+// The steps themselves are tested in tests/rules; here, that a piece goes where its step takes it.
+TEST_F(TurnAdvanceTest, APieceMovesToTheSquareItStepsToOrStaysOnItsOwn) {
+    EXPECT_EQ(step({8, 0}, {}), (Square{7, 1}));
+    EXPECT_EQ(step({8, 0}, {{7, 1}, {8, 1}, {7, 0}}), (Square{8, 0})) << "blocked: it keeps its square";
     EXPECT_EQ(step({5, 4}, {}), (Square{4, 4})) << "onto the cave when it is free";
 }
 
-TEST_F(TurnAdvanceTest, FromScore250TheOuterVerticalStepYieldsToTheHorizontal) {
+TEST_F(TurnAdvanceTest, TheStepsFollowTheScore) {
     g->round = 250;
     const auto sideways = stepOutcomes({6, 8}, {{5, 7}}, 100);
     EXPECT_EQ(sideways.size(), 1u);
     EXPECT_EQ(sideways.begin()->first, (Square{6, 7}));
-
-    const auto coin = stepOutcomes({8, 6}, {{7, 5}}, 400);
-    ASSERT_EQ(coin.size(), 2u) << "no rule forces the vertical step first; the coin decides";
-    EXPECT_NEAR(coin.at({8, 5}), 200, 50);
-    EXPECT_NEAR(coin.at({7, 6}), 200, 50);
-
     g->round = 249;
-    const auto before = stepOutcomes({6, 8}, {{5, 7}}, 400);
-    EXPECT_EQ(before.size(), 2u) << "below 250 the coin decides there too";
+    EXPECT_EQ(stepOutcomes({6, 8}, {{5, 7}}, 100).size(), 2u) << "below 250 the coin decides";
 }
 
 TEST_F(TurnAdvanceTest, PiecesMoveInListOrderSoALaterMoverCanBlockAnEarlierOne) {

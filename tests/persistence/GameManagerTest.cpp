@@ -28,36 +28,21 @@ protected:
     }
 };
 
-TEST_F(GameManagerTest, StruggleTierFollowsEarlyLossesAndRecovers) {
-    const struct {
-        enum { Loss, TurnEnd, Start } event;
-        int score;
-        StruggleTier tier;
-        int count;
-    } steps[] = {
-        {steps->Start, 0, StruggleTier::None, 0},
-        {steps->Loss, 19, StruggleTier::Struggling, 1},
-        {steps->Start, 0, StruggleTier::Struggling, 1},
-        {steps->Loss, 5, StruggleTier::StrugglingMightily, 2},
-        {steps->Start, 0, StruggleTier::StrugglingMightily, 2},
-        {steps->TurnEnd, 19, StruggleTier::StrugglingMightily, 2},
-        {steps->TurnEnd, 20, StruggleTier::None, 2},
-        {steps->Loss, 20, StruggleTier::None, 2},  // 20 is not an early loss
-        {steps->Start, 0, StruggleTier::StrugglingMightily, 2},
-        {steps->TurnEnd, 50, StruggleTier::None, 2},
-        {steps->TurnEnd, 51, StruggleTier::None, 0},
-        {steps->Start, 0, StruggleTier::None, 0},
-        {steps->Loss, 3, StruggleTier::Struggling, 1},
-    };
-    int i = 0;
-    for (const auto& s : steps) {
-        if (s.event == s.Loss) gm->PlayerCaveCovered(s.score);
-        if (s.event == s.TurnEnd) gm->NewScore(s.score);
-        if (s.event == s.Start) gm->GameStarted();
-        EXPECT_EQ(gm->tier(), s.tier) << "step " << i;
-        EXPECT_EQ(gm->triesWithoutBasicSuccess(), s.count) << "step " << i;
-        ++i;
-    }
+// The tier's rules are tested in tests/rules; here, that the session manager keeps what they give.
+TEST_F(GameManagerTest, TheTierFollowsLossesStartsAndTurnEnds) {
+    gm->PlayerCaveCovered(19);
+    EXPECT_EQ(gm->tier(), StruggleTier::Struggling);
+    gm->NewScore(20);
+    EXPECT_EQ(gm->tier(), StruggleTier::None);
+    EXPECT_EQ(gm->triesWithoutBasicSuccess(), 1);
+    gm->GameStarted();
+    EXPECT_EQ(gm->tier(), StruggleTier::Struggling) << "a new game starts in the tier its losses give";
+    gm->PlayerCaveCovered(5);
+    EXPECT_EQ(gm->tier(), StruggleTier::StrugglingMightily);
+    gm->NewScore(51);
+    gm->GameStarted();
+    EXPECT_EQ(gm->tier(), StruggleTier::None);
+    EXPECT_EQ(gm->triesWithoutBasicSuccess(), 0);
 }
 
 TEST_F(GameManagerTest, AudioIsSilentUntilSourcesAreSet) {
