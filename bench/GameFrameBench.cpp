@@ -29,7 +29,7 @@ void closeTheSides(host::Scene& scene) {
 void BM_GameFrameAtTenTimes(benchmark::State& state) {
     bench::ScenarioGame swarm("late");
     closeTheSides(swarm.scene());
-    swarm.game()->sharkCount = static_cast<int>(state.range(0));
+    swarm.game()->pack().resumeWith(static_cast<int>(state.range(0)));
     swarm.launch();
     while (!swarm.allReleased()) swarm.frame();
     bench::FrameTimes times;

@@ -40,7 +40,7 @@ ScenarioGame::ScenarioGame(const std::string& scenario, host::ScreenInfo screen)
     scenes::registerScenes(*host_, true);
     host_->loadScene("GameScene");
     host_->frame(kFrameDelta);
-    while (!game()->aimingShark) host_->frame(kFrameDelta);
+    while (!game()->aiming().aimingShark()) host_->frame(kFrameDelta);
 }
 
 ScenarioGame::~ScenarioGame() {
@@ -62,12 +62,12 @@ void ScenarioGame::frame() {
 
 bool ScenarioGame::allReleased() const {
     const auto* g = game();
-    return g && g->sharksStillToLaunch <= 0;
+    return g && g->launcher().sharksStillToLaunch() <= 0;
 }
 
 bool ScenarioGame::turnOver() const {
     const auto* g = game();
-    return !g || g->aimingShark || g->sharksCompletedPath >= g->sharkCount;
+    return !g || g->aiming().aimingShark() || g->launcher().sharksCompletedPath() >= g->pack().sharkCount();
 }
 
 int ScenarioGame::sharksAlive() const {

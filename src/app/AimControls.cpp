@@ -20,7 +20,7 @@ bool heldOrPressed(const host::Input& input, host::Key key) { return input.keyHe
 
 bool awaitingShot(const host::Scene* scene) {
     const GameSceneScript* game = scene ? GameSceneScript::find(*scene) : nullptr;
-    return game && game->aimingShark && !game->inGamePaused;
+    return game && game->aiming().aimingShark() && !game->session().inGamePaused();
 }
 
 float wrapDegrees(float degrees) {

@@ -26,7 +26,7 @@ constexpr float kAimNoiseDegrees = 4;
 std::optional<host::Vec2> targetOf(const sharkpack::GameSceneScript& game) {
     std::optional<host::Vec2> best;
     float bestReach = std::numeric_limits<float>::max();
-    for (const auto* pieces : {&*game.enemySquares, &*game.sharkIncreasers}) {
+    for (const auto* pieces : {&game.board().enemySquares(), &game.board().sharkIncreasers()}) {
         for (const auto& piece : *pieces) {
             if (!piece) continue;
             const host::Vec3 p = piece->position();
@@ -87,37 +87,38 @@ bool pressable(const host::GameObject& object) {
 void GameWatch::observe(const host::Host& host) {
     justEnded_ = false;
     sharkpack::GameSceneScript* game = host.scene() ? sharkpack::GameSceneScript::find(*host.scene()) : nullptr;
-    game_ = game && game->enemySquares ? game : nullptr;
+    game_ = game && game->board().laid() ? game : nullptr;
     if (!game_) return;
     if (gameObject_.get() != &game_->object()) {
         gameObject_ = game_->object();
         ++gamesStarted_;
-        lastLaunch_ = game_->unscaledLaunchStartTime;
+        lastLaunch_ = game_->launcher().unscaledLaunchStartTime();
         endSeen_ = false;
         turnsThisGame_ = 0;
         sunkAtStart_ = statSunk();
     }
-    if (game_->unscaledLaunchStartTime != lastLaunch_) {
-        lastLaunch_ = game_->unscaledLaunchStartTime;
+    if (game_->launcher().unscaledLaunchStartTime() != lastLaunch_) {
+        lastLaunch_ = game_->launcher().unscaledLaunchStartTime();
         if (lastLaunch_ != 0) {  // a launch; the turn advance sets it back to 0
             ++turns_;
             ++turnsThisGame_;
         }
     }
-    const bool over = game_->roundOver || game_->round >= sharkpack::GameSceneScript::maxRound;
-    if (over && !endSeen_ && sharkpack::DialogScript::IsShowing(game_->dialog.get())) {
+    const sharkpack::Score& score = game_->score();
+    const bool over = score.roundOver() || score.round() >= sharkpack::GameSceneScript::maxRound;
+    if (over && !endSeen_ && sharkpack::DialogScript::IsShowing(game_->dialog())) {
         endSeen_ = justEnded_ = true;
         ++gamesEnded_;
     }
 }
 
-bool GameWatch::aiming() const { return game_ && game_->aimingShark && !game_->inGamePaused; }
+bool GameWatch::aiming() const { return game_ && game_->aiming().aimingShark() && !game_->session().inGamePaused(); }
 
-bool GameWatch::inMenu() const { return game_ && game_->inGamePaused && game_->inGameMenu; }
+bool GameWatch::inMenu() const { return game_ && game_->session().inGamePaused() && game_->inGameMenu(); }
 
 host::GameObject* GameWatch::dialogButton() const {
-    if (!game_ || game_->inGamePaused || !game_->dialog) return nullptr;
-    const auto* dialog = game_->dialog->get<sharkpack::DialogScript>();
+    if (!game_ || game_->session().inGamePaused() || !game_->dialog()) return nullptr;
+    const auto* dialog = game_->dialog()->get<sharkpack::DialogScript>();
     if (!dialog || !dialog->IsShowing() || !dialog->butts) return nullptr;
     for (const auto& button : *dialog->butts)
         if (button && pressable(*button)) return button.get();
@@ -141,11 +142,11 @@ void Autoplay::beforeFrame(host::Host& host) {
 
 void Autoplay::recordEnd(host::Host& host) {
     const sharkpack::GameSceneScript& game = *watch_.game();
-    const int score = game.round;
+    const int score = game.score().round();
     scoreSum_ += score;
     bestScore_ = std::max(bestScore_, score);
     out_ << "game " << watch_.gamesEnded() << ": score " << score << ", turns " << watch_.turnsThisGame()
-         << ", sharks " << game.sharkCount << ", rafts sunk " << watch_.raftsSunkThisGame() << '\n'
+         << ", sharks " << game.pack().sharkCount() << ", rafts sunk " << watch_.raftsSunkThisGame() << '\n'
          << std::flush;
     if (limits_.games && watch_.gamesEnded() >= *limits_.games) {
         finished_ = true;
@@ -168,7 +169,7 @@ void Autoplay::act(host::Host& host) {
 
 void Autoplay::shoot(host::Host& host) {
     const sharkpack::GameSceneScript& game = *watch_.game();
-    const host::Vec3 shark = game.aimingShark->position();
+    const host::Vec3 shark = game.aiming().aimingShark()->position();
     const host::Vec2 target = targetOf(game).value_or(host::Vec2{0, 1});
     host::Vec2 aim = target - host::Vec2{shark.x, shark.y};
     if (aim.length() < 1e-3f) aim = {0, 1};

@@ -133,7 +133,7 @@ bool Monkey::perform(Act act, host::Host& host) {
         // In play the back key leaves the game; keep it to the menu and dialogs, where it closes them, and to
         // moments when no finger is about to close them first.
         const bool closes =
-            watch_.inMenu() || (watch_.game() && sharkpack::DialogScript::IsShowing(watch_.game()->dialog.get()));
+            watch_.inMenu() || (watch_.game() && sharkpack::DialogScript::IsShowing(watch_.game()->dialog()));
         if (!closes || !fingersIdle(host)) return false;
         host.input().pressBack();  // now, not after queued key steps: by then the menu may have closed
         return true;

@@ -1,7 +1,7 @@
 #include "game/AimProjection.h"
 
-#include "game/GameSceneScript.h"
 #include "core/Layers.h"
+#include "host/GameObject.h"
 #include "host/Physics.h"
 
 namespace sharkpack {
@@ -10,14 +10,12 @@ namespace {
 bool onRaftLayer(host::Collider2D& other) { return other.object().layer() == layers::kRaft; }
 }  // namespace
 
-void AimProjection::Start() { gameSceneScript = GameSceneScript::find(scene()); }
-
 void AimProjection::OnTriggerEnter2D(host::Collider2D& other) {
-    if (gameSceneScript && onRaftLayer(other)) gameSceneScript->ToggleHighlightOnFirstEnemy(false);
+    if (highlight_ && onRaftLayer(other)) highlight_(false);
 }
 
 void AimProjection::OnTriggerExit2D(host::Collider2D& other) {
-    if (gameSceneScript && onRaftLayer(other)) gameSceneScript->ToggleHighlightOnFirstEnemy(true);
+    if (highlight_ && onRaftLayer(other)) highlight_(true);
 }
 
 }  // namespace sharkpack

@@ -1,9 +1,12 @@
+#include "game/Aiming.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "core/GameLimits.h"
-#include "game/GameSceneScript.h"
-#include "host/Camera.h"
+#include "game/AimProjection.h"
+#include "game/GameSceneAssets.h"
+#include "game/Score.h"
 #include "host/Host.h"
 #include "ui/Utilities.h"
 
@@ -16,9 +19,15 @@ constexpr float kStrongAimPoints = 28;  // once reached, the shot disarms below 
 constexpr float kRadToDeg = 57.29578f;
 }  // namespace
 
-void GameSceneScript::HandleTouch() {
-    if (inGamePaused) return;
-    const auto& touches = host().input().touches();
+void Aiming::newAimingShark() { aimingShark_ = owner_.scene().instantiate(assets_.aimingSharkTemplate); }
+
+void Aiming::removeAimingShark() {
+    if (aimingShark_) aimingShark_->destroy();
+    aimingShark_ = nullptr;
+}
+
+void Aiming::HandleTouch() {
+    const auto& touches = owner_.host().input().touches();
     if (touches.empty()) return;
     const host::Touch& touch = touches.front();
     switch (touch.phase) {
@@ -30,80 +39,74 @@ void GameSceneScript::HandleTouch() {
     }
 }
 
-void GameSceneScript::TouchBegan(host::Vec2 position) {
-    reachedStrongAimForThisTouch = false;
-    const float height = static_cast<float>(host().screen().height);
-    if (position.y < kEdgeBand || position.y > height - kEdgeBand || !aimingShark) {
-        aimStartPosition.reset();
+void Aiming::TouchBegan(host::Vec2 position) {
+    reachedStrongAimForThisTouch_ = false;
+    const float height = static_cast<float>(owner_.host().screen().height);
+    if (position.y < kEdgeBand || position.y > height - kEdgeBand || !aimingShark_) {
+        aimStartPosition_.reset();
         return;
     }
-    aimStartPosition = position;
-    if (fingerHelp) Utilities::setAlpha(*fingerHelp, 0);
-    ToggleHighlightOnFirstEnemy(true);
-    if (hideInstructOnTouch && instructLabel) {
-        hideInstructOnTouch = false;
-        RemoveInstructLabel();
-    }
+    aimStartPosition_ = position;
+    events_.touchBegan();
 }
 
-void GameSceneScript::TouchMoved(host::Vec2 position) {
-    if (!aimingShark || !aimStartPosition) return;
-    aimEndPosition = position;
+void Aiming::TouchMoved(host::Vec2 position) {
+    if (!aimingShark_ || !aimStartPosition_) return;
+    aimEndPosition_ = position;
     UpdateAimReticles();
 }
 
-void GameSceneScript::TouchEnded() {
-    reachedStrongAimForThisTouch = false;
-    if (fingerHelp) Utilities::setAlpha(*fingerHelp, 1);
-    if (!aimingShark || !aimStartPosition) return;
-    ToggleHighlightOnFirstEnemy(false);
-    if (!aimReticles) return;
+void Aiming::TouchEnded() {
+    reachedStrongAimForThisTouch_ = false;
+    events_.fingerLifted();
+    if (!aimingShark_ || !aimStartPosition_) return;
+    events_.highlightRaft(false);
+    if (!aimReticles_) return;
     RemoveAimReticles();
-    ToggleHighlightOnFirstEnemy(false);
-    const host::Vec2 drag = aimEndPosition - *aimStartPosition;
-    LaunchSharks(drag * (-kLaunchSpeed) / drag.length());
+    const host::Vec2 drag = aimEndPosition_ - *aimStartPosition_;
+    events_.shot(drag * (-kLaunchSpeed) / drag.length());
 }
 
-void GameSceneScript::UpdateAimReticles() {
-    const host::Vec2 drag = aimEndPosition - *aimStartPosition;
+void Aiming::UpdateAimReticles() {
+    const host::Vec2 drag = aimEndPosition_ - *aimStartPosition_;
     const float dragLength = drag.length();
     const float points = Utilities::getInstance().screenScale(dragLength);
-    if (points < (reachedStrongAimForThisTouch ? kStrongAimPoints : kArmPoints)) {
+    if (points < (reachedStrongAimForThisTouch_ ? kStrongAimPoints : kArmPoints)) {
         RemoveAimReticles();
         return;
     }
-    if (points >= kStrongAimPoints) reachedStrongAimForThisTouch = true;
-    if (!aimReticles) {
-        aimReticles.emplace();
-        for (int i = 0; i < numAimReticles; ++i) aimReticles->emplace_back(scene().instantiate(assets.aimReticleTemplate));
+    if (points >= kStrongAimPoints) reachedStrongAimForThisTouch_ = true;
+    host::Scene& scene = owner_.scene();
+    if (!aimReticles_) {
+        aimReticles_.emplace();
+        for (int i = 0; i < numAimReticles; ++i) aimReticles_->emplace_back(scene.instantiate(assets_.aimReticleTemplate));
     }
     const float size = std::min(0.4f + 0.2f * points / kArmPoints, 1.0f);
     const float spacing = std::min(0.18f * points / kArmPoints, 0.5f);
     for (int i = 0; i < numAimReticles; ++i) {
-        host::GameObject& reticle = *(*aimReticles)[i];
+        host::GameObject& reticle = *(*aimReticles_)[i];
         const float d = -0.6f - spacing * static_cast<float>(i);
         reticle.setLocalScale({size, size, 1});
         reticle.setPosition({d * drag.x / dragLength, d * drag.y / dragLength, 0});
     }
-    const float facing = aimingShark->localScale().x;
-    if (drag.x > 0 && facing != 1) aimingShark->setLocalScale({1, 1, 1});
-    if (drag.x < 0 && facing != -1) aimingShark->setLocalScale({-1, 1, 1});
-    if (round == 1 && !aimProjection) aimProjection = scene().instantiate(assets.aimProjectionTemplate);
-    if (aimProjection) aimProjection->setRotation(std::atan2(-drag.y, -drag.x) * kRadToDeg);
-}
-
-void GameSceneScript::RemoveAimReticles() {
-    if (aimReticles) {
-        for (auto& reticle : *aimReticles)
-            if (reticle) reticle->destroy();
-        aimReticles.reset();
+    const float facing = aimingShark_->localScale().x;
+    if (drag.x > 0 && facing != 1) aimingShark_->setLocalScale({1, 1, 1});
+    if (drag.x < 0 && facing != -1) aimingShark_->setLocalScale({-1, 1, 1});
+    if (score_.round() == 1 && !aimProjection_) {
+        aimProjection_ = scene.instantiate(assets_.aimProjectionTemplate);
+        if (auto* guide = aimProjection_->get<AimProjection>()) guide->reportTo(events_.highlightRaft);
     }
-    if (aimProjection) aimProjection->destroy();
-    aimProjection = nullptr;
+    if (aimProjection_) aimProjection_->setRotation(std::atan2(-drag.y, -drag.x) * kRadToDeg);
 }
 
-host::Vec2 GameSceneScript::convertScreenPosToMapPos(host::Vec2 screenPos) const {
-    return host().mainCamera()->screenToWorld(screenPos);
+void Aiming::RemoveAimReticles() {
+    if (aimReticles_) {
+        for (auto& reticle : *aimReticles_)
+            if (reticle) reticle->destroy();
+        aimReticles_.reset();
+    }
+    if (aimProjection_) aimProjection_->destroy();
+    aimProjection_ = nullptr;
 }
 
 }  // namespace sharkpack

@@ -1,19 +1,23 @@
-#include <functional>
-#include <vector>
+#include "game/Backdrop.h"
 
-#include "game/Chum.h"
-#include "game/GameSceneScript.h"
+#include <functional>
+
+#include "game/GameSceneRefs.h"
+#include "game/HudLabels.h"
 #include "host/Camera.h"
 #include "host/Host.h"
 #include "host/Tween.h"
 #include "themes/ThemeImageSwapper.h"
 #include "themes/ThemeManager.h"
+#include "ui/Utilities.h"
 
 namespace sharkpack {
 
 namespace {
 
 constexpr float kFadeSeconds = 0.5f;
+constexpr float kWaveSway = 0.4f;
+constexpr float kWaveSwaySeconds = 2.5f;
 
 // One colour of the backdrop: how to read and write it, and which owner a fade belongs to.
 struct Paint {
@@ -30,33 +34,55 @@ Paint paint(Tinted& t, host::Color target) {
 
 host::SpriteRenderer& spriteOfChild(host::GameObject& o, size_t index) { return *o.child(index)->get<host::SpriteRenderer>(); }
 
-}  // namespace
-
-host::GameObject& GameSceneScript::placeBeach(const char* name, float edgeY, float squatOffset, float offset) {
-    host::GameObject& beach = *scene().find(name);
-    beach.setPosition({0, edgeY + (isSquatDevice() ? squatOffset : offset), 0});
-    if (isSquatDevice()) beach.setLocalScale({1, 1, 1});
-    return beach;
+// A beach sits at the edge of the camera's view, lower (or higher) on a squat screen, at its own scale there.
+void placeBeach(host::GameObject& beach, float edgeY, float squatOffset, float offset) {
+    const bool squat = Utilities::getInstance().isSquatDevice();
+    beach.setPosition({0, edgeY + (squat ? squatOffset : offset), 0});
+    if (squat) beach.setLocalScale({1, 1, 1});
 }
 
-void GameSceneScript::AdvanceBackground(bool transition) {
+}  // namespace
+
+Backdrop::Backdrop(const host::Component& owner, const GameSceneRefs& refs, HudLabels& hud)
+    : owner_(owner),
+      hud_(hud),
+      waves_(refs.waves),
+      waveBall_(refs.waveBallBottom),
+      waveTube_(refs.waveTubeBottom),
+      bottomBeach_(refs.beachBottom),
+      topBeach_(refs.beachTop),
+      caveInner_(refs.caveInner),
+      caveOuter_(refs.caveOuter),
+      ropes_(refs.ropes) {}
+
+void Backdrop::startWaveSway() {
+    waveStartX_ = waves_->position().x;
+    host::TweenManager& tweens = owner_.host().tweens();
+    auto sway = tweens.sequence(*waves_);
+    sway->append(tweens.moveX(*waves_, waveStartX_ + kWaveSway, kWaveSwaySeconds)->setEase(host::Ease::InOutQuad));
+    sway->append(tweens.moveX(*waves_, waveStartX_, kWaveSwaySeconds)->setEase(host::Ease::InOutQuad));
+    sway->setLoops(-1);
+}
+
+// The first dressing of the scene places the beaches at the edges of the camera's view.
+void Backdrop::placeBeaches() {
+    if (beachesPlaced_) return;
+    beachesPlaced_ = true;
+    host::Camera& camera = *owner_.host().mainCamera();
+    const float cameraY = camera.object().position().y;
+    placeBeach(*bottomBeach_, cameraY - camera.orthographicSize, -0.5f, 0);
+    placeBeach(*topBeach_, cameraY + camera.orthographicSize, 1, 0.23f);
+}
+
+void Backdrop::AdvanceBackground(int round, bool transition) {
     ThemeManager& themes = ThemeManager::getInstance();
     if (!themes.UpdateBackgroundIndexIfNeeded(round)) return;
-
-    host::Camera& camera = *host().mainCamera();
-    const float cameraY = camera.object().position().y;
-    if (!wbb) wbb = scene().find("WaveBallBottom")->get<host::Image>();
-    if (!wtb) wtb = scene().find("WaveTubeBottom")->get<host::Image>();
-    if (!bottomBeach) bottomBeach = placeBeach("BeachBottom", cameraY - camera.orthographicSize, -0.5f, 0);
-    if (!topBeach) topBeach = placeBeach("BeachTop", cameraY + camera.orthographicSize, 1, 0.23f);
-    spriteOfChild(*bottomBeach, 0).sprite = themes.GetBeachBottomDecorationSprite();
-    spriteOfChild(*topBeach, 0).sprite = themes.GetBeachTopDecorationSprite();
-    if (!caveInner) caveInner = scene().find("sharknest")->get<host::SpriteRenderer>();
-    if (!caveOuter) caveOuter = scene().find("sharknestripples")->get<host::SpriteRenderer>();
-    scoreText->setColor(themes.GetHudTextPrimaryColor());
-    bestScoreLabel->setColor(themes.GetHudTextPrimaryColor());
+    placeBeaches();
+    spriteOfChild(*bottomBeach_, 0).sprite = themes.GetBeachBottomDecorationSprite();
+    spriteOfChild(*topBeach_, 0).sprite = themes.GetBeachTopDecorationSprite();
+    hud_.tintHudTexts(themes.GetHudTextPrimaryColor());
     if (!themes.IsSpecialThemeActive()) {
-        for (host::GameObject* rope : scene().findAllWithTag("Rope")) {
+        for (const auto& rope : ropes_) {
             host::SpriteRef sprite = themes.GetRopeSprite();
             rope->get<ThemeImageSwapper>()->regularSprite = sprite;
             rope->get<host::SpriteRenderer>()->sprite = sprite;
@@ -66,60 +92,29 @@ void GameSceneScript::AdvanceBackground(bool transition) {
 }
 
 // The colours of the band: faded together over half a second, or set at once.
-void GameSceneScript::dressBackdrop(bool transition) {
+void Backdrop::dressBackdrop(bool transition) {
     ThemeManager& themes = ThemeManager::getInstance();
-    host::Camera& camera = *host().mainCamera();
+    host::Camera& camera = *owner_.host().mainCamera();
     const host::Color wave = themes.GetWaveColor();
     std::vector<Paint> paints = {
         {&camera, [&camera] { return camera.backgroundColor; }, [&camera](host::Color c) { camera.backgroundColor = c; },
          themes.GetBackgroundColor()},
-        paint(*wbb, wave),
-        paint(*wtb, wave),
-        paint(spriteOfChild(*bottomBeach, 1), themes.GetBeachBottomColor()),
-        paint(spriteOfChild(*bottomBeach, 2), themes.GetBeachBottomColor()),
-        paint(spriteOfChild(*topBeach, 1), themes.GetBeachTopColor()),
-        paint(spriteOfChild(*topBeach, 2), themes.GetBeachTopColor()),
-        paint(*caveInner, themes.GetCaveColor()),
-        paint(*caveOuter, themes.GetCaveRippleColor()),
+        paint(*waveBall_, wave),
+        paint(*waveTube_, wave),
+        paint(spriteOfChild(*bottomBeach_, 1), themes.GetBeachBottomColor()),
+        paint(spriteOfChild(*bottomBeach_, 2), themes.GetBeachBottomColor()),
+        paint(spriteOfChild(*topBeach_, 1), themes.GetBeachTopColor()),
+        paint(spriteOfChild(*topBeach_, 2), themes.GetBeachTopColor()),
+        paint(*caveInner_, themes.GetCaveColor()),
+        paint(*caveOuter_, themes.GetCaveRippleColor()),
     };
-    for (host::GameObject* w : waves->children()) paints.push_back(paint(*w->get<host::SpriteRenderer>(), wave));
+    for (host::GameObject* w : waves_->children()) paints.push_back(paint(*w->get<host::SpriteRenderer>(), wave));
     for (const Paint& p : paints) {
         if (transition)
-            host().tweens().to(*p.owner, p.get, p.set, p.target, kFadeSeconds);
+            owner_.host().tweens().to(*p.owner, p.get, p.set, p.target, kFadeSeconds);
         else
             p.set(p.target);
     }
-}
-
-void GameSceneScript::ThemeChanged() {
-    AdvanceBackground(false);
-    for (const auto& effect : splatterSystems)
-        if (effect) effect->destroy();
-    splatterSystems.clear();
-    ThemeManager& themes = ThemeManager::getInstance();
-    roundLabel->setColor(themes.GetGameTextScoreColor());
-    if (instructLabel) instructLabel->get<host::Text>()->setColor(themes.GetHudTextPrimaryColor());
-    completeBoardPieceMovements();
-    if (enemySquares) replaceRafts();
-    if (themes.IsSpecialThemeActive()) playAudioClip(assets.evilLaughClip);
-}
-
-// New rafts with the same lives on the same squares; each draws a person of the new theme when it starts.
-void GameSceneScript::replaceRafts() {
-    std::vector<host::Ref<host::GameObject>> replaced;
-    for (const auto& old : *enemySquares) {
-        if (!old) continue;
-        Chum& oldChum = *old->get<Chum>();
-        const host::Vec3 at = old->position();
-        oldChum.SimpleDestroy();
-        host::GameObject& raft = scene().instantiate(assets.chumTemplate, at);
-        Chum& chum = *raft.get<Chum>();
-        chum.skipFadeIn = true;
-        chum.chumLife = oldChum.chumLife;
-        colorChum(raft, at.x, at.y, true);
-        replaced.emplace_back(raft);
-    }
-    *enemySquares = std::move(replaced);
 }
 
 }  // namespace sharkpack

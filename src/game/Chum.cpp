@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "game/GameSceneScript.h"
 #include "core/Layers.h"
 #include "host/AudioSource.h"
 #include "host/Host.h"
@@ -35,15 +34,19 @@ constexpr Pose kPoses[] = {{10, {-0.164f, 0, 0}}, {45, {-0.078f, -0.039f, 0}}};
 
 }  // namespace
 
+void Chum::reportTo(const RaftReports& reports, host::Ref<host::GameObject> labelCanvas) {
+    reports_ = &reports;
+    labelCanvas_ = std::move(labelCanvas);
+}
+
 void Chum::Start() {
-    gameSceneScript = GameSceneScript::find(scene());
     createLifeLabel();
     adjustChumLabelSize();
     choosePerson();
 }
 
 void Chum::createLifeLabel() {
-    lifeLabel = scene().instantiate(lifeLabelTemplate, scene().find("GameCanvas"));
+    lifeLabel = scene().instantiate(lifeLabelTemplate, labelCanvas_.get());
     if (skipFadeIn) return;
     host::Text& text = *lifeLabel->get<host::Text>();
     text.setColor(text.color().withAlpha(0));
@@ -94,7 +97,7 @@ void Chum::OnCollisionEnter2D(const host::Collision2D& collision) {
     if (chumLife <= 0) return;
     const host::Vec3 p = object().position();
     if (std::abs(p.x) > kBoardReach || std::abs(p.y) > kBoardReach) return;
-    gameSceneScript->EnemyBit();
+    if (reports_) reports_->bitten();
     DamageChumBy(1);
 }
 
@@ -104,7 +107,7 @@ void Chum::DamageChumBy(int amount) {
     if (chumLife <= 0) {
         if (ouchShake_) ouchShake_->kill();
         SimpleDestroy();
-        gameSceneScript->EnemyDestroyed(object());
+        if (reports_) reports_->sunk(object());
         return;
     }
     if (!ouchObject) {

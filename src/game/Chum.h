@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "host/Component.h"
@@ -13,7 +14,11 @@ class Tween;
 
 namespace sharkpack {
 
-class GameSceneScript;
+// What a raft tells the game: a shark bit it, and it sank.
+struct RaftReports {
+    std::function<void()> bitten;
+    std::function<void(host::GameObject& raft)> sunk;
+};
 
 // A sunbather on a raft: shows its life on a floating label, draws one of the
 // theme's people, takes a life per shark bite and sinks at zero.
@@ -32,7 +37,9 @@ public:
     host::Ref<host::GameObject> ouchObject;
     bool canPlayYelp = true;
     bool skipFadeIn = false;
-    GameSceneScript* gameSceneScript = nullptr;
+
+    // Set by the game that makes the raft: whom it reports to (outliving it), and the canvas of its life label.
+    void reportTo(const RaftReports& reports, host::Ref<host::GameObject> labelCanvas);
 
     void Start() override;
     void LateUpdate() override;
@@ -54,6 +61,8 @@ private:
 
     host::Template lifeLabelTemplate;
     host::Template ouchTemplate;
+    const RaftReports* reports_ = nullptr;
+    host::Ref<host::GameObject> labelCanvas_;
     std::shared_ptr<host::Tween> ouchShake_;
 };
 

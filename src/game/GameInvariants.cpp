@@ -24,7 +24,7 @@ std::optional<std::pair<int, int>> squareOf(const host::GameObject& piece) {
     const float col = std::round(p.x), row = std::round(p.y);
     if (std::abs(p.x - col) > kOnSquare || std::abs(p.y - row) > kOnSquare) return std::nullopt;
     if (std::abs(col) > 4 || std::abs(row) > 4) return std::nullopt;
-    return std::pair{GameSceneScript::EnemyPosToSqIndex(row), GameSceneScript::EnemyPosToSqIndex(col)};
+    return std::pair{GameBoard::EnemyPosToSqIndex(row), GameBoard::EnemyPosToSqIndex(col)};
 }
 
 std::optional<std::string> listViolation(const std::vector<host::Ref<host::GameObject>>& pieces, const char* list) {
@@ -36,24 +36,25 @@ std::optional<std::string> listViolation(const std::vector<host::Ref<host::GameO
 }  // namespace
 
 std::optional<std::string> GameInvariants::boardViolation(const GameSceneScript& game) {
-    if (!game.enemySquares || !game.sharkIncreasers) return std::nullopt;  // not started yet
-    if (auto bad = listViolation(*game.enemySquares, "raft")) return bad;
-    if (auto bad = listViolation(*game.sharkIncreasers, "pickup")) return bad;
+    const GameBoard& board = game.board();
+    if (!board.laid()) return std::nullopt;  // not started yet
+    if (auto bad = listViolation(board.enemySquares(), "raft")) return bad;
+    if (auto bad = listViolation(board.sharkIncreasers(), "pickup")) return bad;
 
     // Every piece claims one square, the one it stands on or glides to, so the marks match the pieces.
     size_t marked = 0;
-    for (const auto& row : game.gameBoard) marked += static_cast<size_t>(std::count(row.begin(), row.end(), true));
-    const size_t pieces = game.enemySquares->size() + game.sharkIncreasers->size();
+    for (const auto& row : board.gameBoard()) marked += static_cast<size_t>(std::count(row.begin(), row.end(), true));
+    const size_t pieces = board.enemySquares().size() + board.sharkIncreasers().size();
     if (marked != pieces)
         return "the board marks " + std::to_string(marked) + " squares for " + std::to_string(pieces) + " pieces";
 
-    std::array<std::array<bool, GameSceneScript::mapSize>, GameSceneScript::mapSize> taken{};
-    for (const auto* list : {&*game.enemySquares, &*game.sharkIncreasers})
+    rules::Occupancy taken{};
+    for (const auto* list : {&board.enemySquares(), &board.sharkIncreasers()})
         for (const auto& piece : *list) {
             const auto square = squareOf(*piece);
             if (!square) continue;
             const auto [row, col] = *square;
-            if (!game.gameBoard[row][col]) return "a piece stands on " + squareName(row, col) + ", marked free";
+            if (!board.gameBoard()[row][col]) return "a piece stands on " + squareName(row, col) + ", marked free";
             if (taken[row][col]) return "two pieces stand on " + squareName(row, col);
             taken[row][col] = true;
         }
@@ -63,15 +64,15 @@ std::optional<std::string> GameInvariants::boardViolation(const GameSceneScript&
 std::optional<std::string> GameInvariants::gameViolation(const GameSceneScript& game) {
     if (auto bad = boardViolation(game)) return bad;
     const host::Time& time = game.host().time();
-    if (game.aimingShark && !game.inGamePaused && time.timeScale != 1)
+    if (game.aiming().aimingShark() && !game.session().inGamePaused() && time.timeScale != 1)
         return "the time scale is " + std::to_string(time.timeScale) + " between turns";
+    const int score = game.score().round();
     if (game_.get() != &game.object()) {
         game_ = game.object();
-        lastScore_ = game.round;
+        lastScore_ = score;
     }
-    if (game.round < lastScore_)
-        return "the score fell from " + std::to_string(lastScore_) + " to " + std::to_string(game.round);
-    lastScore_ = game.round;
+    if (score < lastScore_) return "the score fell from " + std::to_string(lastScore_) + " to " + std::to_string(score);
+    lastScore_ = score;
     return std::nullopt;
 }
 
@@ -116,7 +117,7 @@ std::optional<std::string> GameInvariants::violation(const host::Host& host) {
     const host::Scene* scene = host.scene();
     const GameSceneScript* game = scene ? GameSceneScript::find(*scene) : nullptr;
     // Until a game has started, nothing has loaded the saved record either.
-    if (!game || !game->enemySquares) return std::nullopt;
+    if (!game || !game->board().laid()) return std::nullopt;
     if (auto bad = gameViolation(*game)) return bad;
     return savedViolation(SavedData::getInstance().saveObject());
 }

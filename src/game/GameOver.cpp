@@ -1,12 +1,10 @@
 #include "achievements/AchievementMeta.h"
 #include "achievements/AchievementsManager.h"
 #include "game/GameSceneScript.h"
-#include "host/Host.h"
 #include "localization/LocalizationManager.h"
-#include "persistence/SavedData.h"
 #include "services/AnalyticsManager.h"
-#include "ui/DialogScript.h"
 #include "themes/ThemeManager.h"
+#include "ui/DialogScript.h"
 
 namespace sharkpack {
 
@@ -14,26 +12,8 @@ namespace {
 std::string text(LzKey key) { return LocalizationManager::getInstance().GetString(key); }
 }  // namespace
 
-DialogScript& GameSceneScript::dialogScript() const { return *dialog->get<DialogScript>(); }
-
-void GameSceneScript::PostScoreForDefiniteRoundOver() {
-    if (scorePosted) return;
-    scorePosted = true;
-    SavedData::getInstance().postScore(round);
-}
-
-void GameSceneScript::ClearBoardAndPostScoreForDefiniteRoundOver() {
-    roundOver = true;
-    SavedData& saved = SavedData::getInstance();
-    if (!scorePosted) {
-        scorePosted = true;
-        saved.postScore(round, !saved.hasSavedGame());
-    }
-    saved.ClearSavedGameBoard();
-}
-
 void GameSceneScript::ShowNextAchieveAndThenReloadScene() {
-    const auto next = AchievementsManager::getInstance().GetNextSuggestedAchievement(round);
+    const auto next = AchievementsManager::getInstance().GetNextSuggestedAchievement(score_.round());
     if (!next || !next->description) {
         ReloadScene();
         return;
@@ -51,14 +31,14 @@ void GameSceneScript::ShowNextAchieveAndThenReloadScene() {
 void GameSceneScript::showFinalDialog() {
     DialogConfig config;
     config.title = text(LzKey::Score);
-    config.scoreToShow = round;
+    config.scoreToShow = score_.round();
     config.isFinal = config.playAgainSymbol = true;
     config.buttStuffs.emplace_back(text(LzKey::PlayAgain), [this] {
-        PostScoreForDefiniteRoundOver();
+        score_.PostScoreForDefiniteRoundOver();
         ShowNextAchieveAndThenReloadScene();
     });
     dialogScript().ShowDialog(std::move(config));
-    playAudioClip(assets.roundOverClip);
+    audio_.playAudioClip(assets_.roundOverClip);
     AnalyticsManager::getInstance().logEvent("No Continues Available");
 }
 
@@ -67,8 +47,8 @@ void GameSceneScript::showWinDialog() {
     config.title = text(LzKey::YouWin);
     config.playAgainSymbol = true;
     config.buttStuffs.emplace_back(text(LzKey::PlayAgain), [this] {
-        ClearBoardAndPostScoreForDefiniteRoundOver();
-        PostScoreForDefiniteRoundOver();
+        score_.ClearBoardAndPostScoreForDefiniteRoundOver();
+        score_.PostScoreForDefiniteRoundOver();
         ShowNextAchieveAndThenReloadScene();
     });
     dialogScript().ShowDialog(std::move(config));

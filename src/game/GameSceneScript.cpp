@@ -1,30 +1,44 @@
 #include "game/GameSceneScript.h"
 
-#include <string>
-
 #include "achievements/AchievementsManager.h"
 #include "host/Camera.h"
 #include "host/Host.h"
-#include "host/Tween.h"
-#include "localization/LocalizationManager.h"
 #include "persistence/GameManager.h"
 #include "persistence/SavedData.h"
 #include "services/GameConnectManager.h"
-#include "ui/MenuScript.h"
-#include "ui/DialogScript.h"
-#include "ui/Utilities.h"
 #include "themes/ThemeManager.h"
+#include "ui/DialogScript.h"
+#include "ui/MenuScript.h"
+#include "ui/Utilities.h"
 
 namespace sharkpack {
 
 namespace {
-constexpr float kWaveSway = 0.4f;
-constexpr float kWaveSwaySeconds = 2.5f;
 constexpr float kSquatCameraY = -0.2f;
-constexpr float kSquatHudRowLift = 33;
-constexpr float kSquatBestScoreWidth = 600;
-const host::Vec2 kSharkCountShiftedPosition{0.5f, 0.8f};
+constexpr rules::Square kAboveCave{kCaveSquare + 1, kCaveSquare};
 }  // namespace
+
+GameSceneScript::GameSceneScript(GameSceneAssets assets, GameSceneRefs refs)
+    : assets_(std::move(assets)),
+      refs_(std::move(refs)),
+      audio_(assets_),
+      board_(*this, score_),
+      hints_(*this, assets_, score_, board_, refs_.gameCanvas),
+      pack_(*this, assets_, score_, board_, audio_),
+      rafts_(*this, assets_, score_, board_, tally_, hints_, audio_, refs_.gameCanvas),
+      banners_(*this, assets_, audio_, refs_.hudCanvas),
+      hud_(*this, refs_),
+      backdrop_(*this, refs_, hud_),
+      aiming_(*this, assets_, score_,
+              {.touchBegan = [this] { hints_.touchBegan(); },
+               .fingerLifted = [this] { hints_.fingerLifted(); },
+               .highlightRaft = [this](bool on) { hints_.ToggleHighlightOnFirstEnemy(on); },
+               .shot = [this](host::Vec2 launchVel) { LaunchSharks(launchVel); }}),
+      launcher_(*this, assets_, audio_, refs_.sharksParent,
+                {.leftMap = [this](bool wasWrestler) { SharkLeftMap(wasWrestler); },
+                 .bumped = [this](bool isFloat) { launcher_.SharkCollision(isFloat); },
+                 .tookPickup = [this](host::GameObject& pickup) { pack_.SharkIncreaseAcquired(pickup); }}),
+      speedUp_(*this, assets_, score_, tally_, refs_.lightningMask) {}
 
 GameSceneScript* GameSceneScript::find(const host::Scene& scene) {
     host::GameObject* o = scene.findWithTag("GameScene");
@@ -32,11 +46,11 @@ GameSceneScript* GameSceneScript::find(const host::Scene& scene) {
 }
 
 void GameSceneScript::Start() {
-    audioSource_ = object().get<host::AudioSource>();
+    audio_.attach(object().get<host::AudioSource>());
     GameConnectManager::getInstance().connect();
 
     ThemeManager& themes = ThemeManager::getInstance();
-    if (themes.NeedsThemePackage()) themes.IntializeThemes(scene().instantiate(assets.themePackageTemplate));
+    if (themes.NeedsThemePackage()) themes.IntializeThemes(scene().instantiate(assets_.themePackageTemplate));
     themes.ResetBackgroundIndex();
 
     host::Camera* camera = host().mainCamera();
@@ -48,11 +62,10 @@ void GameSceneScript::Start() {
     }
 
     lookUpSceneObjects();
-    startWaveSway();
-    sharkCaveFlash = scene().instantiate(assets.caveFlashTemplate);
-    Utilities::setAlpha(*sharkCaveFlash, 0);
-    raiseHudRowsOnSquatScreens();
-    BuildMap();
+    backdrop_.startWaveSway();
+    pack_.createCaveFlash();
+    if (isSquatDevice()) hud_.fitSquatScreen(refs_.scoreHudRows);
+    board_.BuildMap(assets_.coralTemplate);
     GameManager::getInstance().GameStarted();
 
     if (SavedData::getInstance().hasSavedGame())
@@ -61,59 +74,18 @@ void GameSceneScript::Start() {
         startNewGame();
 }
 
-host::Text* GameSceneScript::findText(const char* name) const {
-    host::GameObject* o = scene().find(name);
-    return o ? o->get<host::Text>() : nullptr;
-}
-
 void GameSceneScript::lookUpSceneObjects() {
-    gameCanvas = scene().find("GameCanvas");
-    gameCanvas->makeRect().sizeDelta = {mapSize, mapSize};
-    hudCanvas = scene().find("HudCanvas");
-    mainCanvas = hudCanvas;
-    if (host::GameObject* tv = scene().find("HudCanvasTV")) tv->destroy();
-    menuButt = scene().find("MenuButton");
-    if (auto* hud = menuButt->get<HudScript>()) hud->game = this;
-
-    enemySquares.emplace();
-    sharkIncreasers.emplace();
-
-    ThemeManager& themes = ThemeManager::getInstance();
-    sharkCountXLabel = findText("SharkCountX");
-    sharkCountLabel = findText("SharkCount");
-    sharkCountBasePosition = sharkCountLabel->object().rect()->anchoredPosition;
-    sharkCountShiftedPosition = kSharkCountShiftedPosition;
-    roundLabel = findText("ScoreLabel");
-    roundLabel->setColor(themes.GetGameTextScoreColor());
-    bestScoreLabel = findText("BestScoreLabel");
-    bestScoreLabel->setColor(themes.GetHudTextPrimaryColor());
-    scoreText = findText("ScoreText");
-    scoreText->setColor(themes.GetHudTextPrimaryColor());
-    lightningMask = scene().find("Lmask");
-    waves = scene().find("Waves");
-    waveStartX = waves->position().x;
-    sharksParent = scene().find("SharksParent");
-    dialog = scene().find("Dialog");
-}
-
-void GameSceneScript::startWaveSway() {
-    host::TweenManager& tweens = host().tweens();
-    auto sway = tweens.sequence(*waves);
-    sway->append(tweens.moveX(*waves, waveStartX + kWaveSway, kWaveSwaySeconds)->setEase(host::Ease::InOutQuad));
-    sway->append(tweens.moveX(*waves, waveStartX, kWaveSwaySeconds)->setEase(host::Ease::InOutQuad));
-    sway->setLoops(-1);
-}
-
-void GameSceneScript::raiseHudRowsOnSquatScreens() {
-    if (!isSquatDevice()) return;
-    for (host::GameObject* row : scene().findAllWithTag("ScoreHudRow")) row->makeRect().anchoredPosition.y += kSquatHudRowLift;
-    bestScoreLabel->object().makeRect().sizeDelta.x = kSquatBestScoreWidth;
+    mainCanvas = refs_.hudCanvas;
+    if (refs_.hudCanvasTV) refs_.hudCanvasTV->destroy();
+    if (auto* hud = refs_.menuButton->get<HudScript>()) hud->game = this;
+    board_.lay();
+    hud_.start();
 }
 
 void GameSceneScript::startNewGame() {
     if (ThemeManager::getInstance().IsSpecialThemeActive()) {
-        playAudioClip(assets.evilLaughClip);
-        skipAdvanceClip = true;
+        audio_.playAudioClip(assets_.evilLaughClip);
+        skipAdvanceClip_ = true;
     }
     AchievementsManager::getInstance().NewGameStarted();
     AdvanceRound();
@@ -126,81 +98,67 @@ void GameSceneScript::fitCameraToScreen() {
     fittedWidth_ = screen.width;
     fittedHeight_ = screen.height;
     host().mainCamera()->orthographicSize =
-        static_cast<float>(screen.height) / static_cast<float>(screen.width) * mapSize * 0.5f + 1;
+        static_cast<float>(screen.height) / static_cast<float>(screen.width) * kMapSize * 0.5f + 1;
 }
 
 void GameSceneScript::Update() {
     if (host().screen().width != fittedWidth_ || host().screen().height != fittedHeight_) fitCameraToScreen();
-    HandleTouch();
-    if (!inGamePaused && !DialogScript::IsShowing(dialog.get()) && host().input().backPressed()) host().quit();
-    refreshHudLabels();
-    refreshPackLabel();
+    if (!session_.inGamePaused()) aiming_.HandleTouch();
+    if (!session_.inGamePaused() && !DialogScript::IsShowing(refs_.dialog.get()) && host().input().backPressed())
+        host().quit();
+    hud_.refresh(score_.round(), SavedData::getInstance().getBestScore());
+    hud_.refreshPackLabel(aiming_.aimingShark() != nullptr, launcher_.sharksStillToLaunch(), pack_.sharkCount(),
+                          board_.gameBoard()[kAboveCave.row][kAboveCave.col]);
 }
 
-// "x" and the pack size beside the cave while aiming and releasing; moved aside when a raft sits above the cave.
-void GameSceneScript::refreshPackLabel() {
-    if (!aimingShark && sharksStillToLaunch <= 0) {
-        sharkCountXLabel->text.clear();
-        sharkCountLabel->text.clear();
-        return;
-    }
-    const int shown = aimingShark && sharksStillToLaunch <= 0 ? sharkCount : sharksStillToLaunch;
-    static const std::string times = "x";
-    sharkCountXLabel->text = times;
-    sharkCountLabel->text = std::to_string(shown);
-    const host::Vec2 target = gameBoard[5][4] ? sharkCountShiftedPosition : sharkCountBasePosition;
-    host::RectTransform& number = *sharkCountLabel->object().rect();
-    if (number.anchoredPosition == target) return;
-    number.anchoredPosition = target;
-    sharkCountXLabel->object().rect()->anchoredPosition = {target.x, target.y - 0.1f};
-}
+void GameSceneScript::FixedUpdate() { launcher_.FixedUpdate(pack_.sharkCount()); }
 
-void GameSceneScript::refreshHudLabels() {
-    roundLabel->text = std::to_string(round);
-    bestScoreLabel->text = LocalizationManager::getInstance().GetString(LzKey::BestScore) +
-                           std::to_string(SavedData::getInstance().getBestScore());
+void GameSceneScript::LateUpdate() {
+    const double now = host().time().unscaledTime;
+    if (!session_.keepPauseBookkeeping(now, [this](double seconds) { speedUp_.shiftBy(seconds); })) return;
+    if (speedUp_.running()) speedUp_.runSchedule();
+    session_.checkSessionPlayGoals(host().time().unscaledTime);
 }
 
 void GameSceneScript::setPaused(bool paused) {
-    if (paused == isPaused) return;
-    isPaused = paused;
-    if (paused && enemySquares) saveProgress();
+    if (session_.setPaused(paused) && board_.laid()) saveProgress();
 }
 
 void GameSceneScript::GoToMenu() {
     // Two fingers on the menu button in one frame press it twice; a second menu would keep the frozen clock.
-    if (inGamePaused) return;
-    host::Time& time = host().time();
-    timeScaleToResume = time.timeScale;
-    time.timeScale = 0;
-    inGamePaused = true;
-    hudCanvas->setActive(false);
-    dialog->setActive(false);
-    inGameMenu = scene().instantiate(assets.inGameMenuTemplate);
-    if (auto* menu = inGameMenu->get<MenuScript>()) menu->gameScene = this;
-    if (aimStartPosition) TouchEnded();
+    if (session_.inGamePaused()) return;
+    session_.freezeUnderMenu(host().time());
+    refs_.hudCanvas->setActive(false);
+    refs_.dialog->setActive(false);
+    inGameMenu_ = scene().instantiate(assets_.inGameMenuTemplate);
+    if (auto* menu = inGameMenu_->get<MenuScript>()) menu->gameScene = this;
+    if (aiming_.aiming()) aiming_.TouchEnded();
 }
 
 void GameSceneScript::ResumePlay() {
-    dialog->setActive(true);
+    refs_.dialog->setActive(true);
     dialogScript().HandleThemeChange();
-    hudCanvas->setActive(true);
-    inGamePaused = false;
-    host().time().timeScale = timeScaleToResume;
-    PlayMusic();
+    refs_.hudCanvas->setActive(true);
+    session_.thawFromMenu(host().time());
+    audio_.PlayMusic();
 }
 
-void GameSceneScript::PlayMusic() {
-    GameManager::getInstance().PlayBackgroundMusicIfNotAlreadyPlaying(
-        ThemeManager::getInstance().IsSpecialThemeActive() ? assets.musicSpecialClip : assets.musicClip);
-}
-
-void GameSceneScript::playAudioClip(const host::AudioClipRef& clip) {
-    if (clip && audioSource_ && GameManager::getInstance().isSoundOn()) audioSource_->playOneShot(clip);
+// After the menu's theme switch: the new theme's backdrop and rafts at once.
+void GameSceneScript::ThemeChanged() {
+    backdrop_.AdvanceBackground(score_.round(), false);
+    rafts_.dropSplatters();
+    ThemeManager& themes = ThemeManager::getInstance();
+    hud_.tintScore(themes.GetGameTextScoreColor());
+    hints_.recolour(themes.GetHudTextPrimaryColor());
+    board_.completeMovements();
+    if (board_.laid()) rafts_.replaceForTheme();
+    if (themes.IsSpecialThemeActive()) audio_.playAudioClip(assets_.evilLaughClip);
 }
 
 bool GameSceneScript::isSquatDevice() const { return Utilities::getInstance().isSquatDevice(); }
 
 void GameSceneScript::ReloadScene() { host().loadScene(scene().name()); }
+
+DialogScript& GameSceneScript::dialogScript() const { return *refs_.dialog->get<DialogScript>(); }
 
 }  // namespace sharkpack

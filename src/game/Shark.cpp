@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "game/GameSceneScript.h"
 #include "core/Layers.h"
 #include "host/Host.h"
 #include "host/Physics.h"
@@ -27,9 +26,6 @@ constexpr float kKickForce = 14;
 constexpr float kRadToDeg = 57.29578f;
 constexpr int kAllRopes = 8;
 }  // namespace
-
-// A shark may bump into something in the very physics step that releases it, before its first frame.
-void Shark::Awake() { gameSceneScript = GameSceneScript::find(scene()); }
 
 host::Rigidbody2D& Shark::body() {
     if (!body_) body_ = object().get<host::Rigidbody2D>();
@@ -74,7 +70,7 @@ void Shark::leaveBoard() {
             if (self) self->destroy();
         });
     }
-    gameSceneScript->SharkLeftMap(uniqueRopeBounces.size() >= kAllRopes);
+    if (reports_) reports_->leftMap(uniqueRopeBounces.size() >= kAllRopes);
 }
 
 void Shark::LateUpdate() {
@@ -98,12 +94,12 @@ void Shark::OnTriggerEnter2D(host::Collider2D& other) {
     if (!increaser || increaser->acquired) return;
     increaser->acquired = true;
     pickup.destroy();
-    gameSceneScript->SharkIncreaseAcquired(pickup);
+    if (reports_) reports_->tookPickup(pickup);
 }
 
 void Shark::OnCollisionEnter2D(const host::Collision2D& collision) {
     if (leftMap || !collision.gameObject) return;
-    gameSceneScript->SharkCollision(collision.gameObject->layer() == layers::kRaft);
+    if (reports_) reports_->bumped(collision.gameObject->layer() == layers::kRaft);
 }
 
 void Shark::OnCollisionExit2D(const host::Collision2D& collision) {

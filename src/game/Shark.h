@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -13,7 +14,13 @@ class CircleCollider2D;
 
 namespace sharkpack {
 
-class GameSceneScript;
+// What a shark tells the game: it left the board (having touched every rope, or not), it bumped into a raft or
+// something else, it took a pickup.
+struct SharkReports {
+    std::function<void(bool wasWrestler)> leftMap;
+    std::function<void(bool isFloat)> bumped;
+    std::function<void(host::GameObject& pickup)> tookPickup;
+};
 
 // One shark of a shot: faces where it swims, takes pickups, reports its bumps,
 // remembers the ropes it touched, leaves the board, and is kicked out of
@@ -25,10 +32,11 @@ public:
     double swimWithoutEnemyStartTime = 0;  // game clock
     std::vector<host::Vec2> lastBounceVelsWithoutEnemy;  // newest first
     std::vector<host::Vec2> lastBouncePosWithoutEnemy;   // newest first, at most 5
-    GameSceneScript* gameSceneScript = nullptr;
     std::unordered_map<const void*, bool> uniqueRopeBounces;
 
-    void Awake() override;
+    // Set by the game as it releases the shark, before it can touch anything; the reports outlive it.
+    void reportTo(const SharkReports& reports) { reports_ = &reports; }
+
     void Start() override;
     void UpdateSharkForTheme();
     void Launched();
@@ -47,6 +55,7 @@ private:
     void leaveBoard();
     void face();
 
+    const SharkReports* reports_ = nullptr;
     host::Rigidbody2D* body_ = nullptr;          // looked up on first use
     host::CircleCollider2D* collider_ = nullptr;
 };

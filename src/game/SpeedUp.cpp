@@ -1,8 +1,14 @@
-#include "game/GameSceneScript.h"
+#include "game/SpeedUp.h"
+
+#include <array>
+
+#include "game/GameSceneAssets.h"
+#include "game/Score.h"
+#include "game/TurnTally.h"
+#include "host/Camera.h"
 #include "host/Host.h"
+#include "host/Render.h"
 #include "host/Tween.h"
-#include "persistence/SavedData.h"
-#include "services/AnalyticsManager.h"
 #include "ui/Utilities.h"
 
 namespace sharkpack {
@@ -10,7 +16,6 @@ namespace sharkpack {
 namespace {
 
 constexpr int kFastScheduleFromRound = 350;
-constexpr double kLongPause = 180;  // a longer pause starts a new play session
 constexpr float kMaskWidth = 0.7f;
 constexpr float kIconSpacing = 0.56f;
 
@@ -24,121 +29,95 @@ std::array<Step, 4> schedule(int round) {
     return {{{6, 1, 2}, {10, 2, 4}, {14, 4, 8}, {18, 8, 10}}};
 }
 
-struct PlayGoal {
-    double seconds;
-    bool (SavedData::*reached)() const;
-    void (SavedData::*reach)();
-    const char* event;
-};
-constexpr PlayGoal kPlayGoals[] = {
-    {45, &SavedData::hasHitPlayBenchmarkOne, &SavedData::hitPlayBenchmarkOne, "Session Play Goal 1"},
-    {120, &SavedData::hasHitPlayBenchmarkTwo, &SavedData::hitPlayBenchmarkTwo, "Session Play Goal 2"},
-    {300, &SavedData::hasHitPlayBenchmarkThree, &SavedData::hitPlayBenchmarkThree, "Session Play Goal 3"},
-};
-
 }  // namespace
 
-void GameSceneScript::LateUpdate() {
-    if (!keepPauseBookkeeping()) return;
-    if (launchStartTime != 0) runSpeedUpSchedule();
-    checkSessionPlayGoals();
+void SpeedUp::start() { launchStartTime_ = owner_.host().time().unscaledTime; }
+
+void SpeedUp::shiftBy(double pauseSeconds) {
+    if (launchStartTime_ != 0) launchStartTime_ += pauseSeconds;
 }
 
-// While paused, remembers when the pause began; on the first frame after it, shifts the clocks
-// by its length so that the speed-up never counts paused time. False while paused.
-bool GameSceneScript::keepPauseBookkeeping() {
-    const double now = host().time().unscaledTime;
-    if (isPaused || inGamePaused) {
-        if (pauseTime == 0) pauseTime = now;
-        return false;
-    }
-    if (pauseTime == 0) return true;
-    const double length = now - pauseTime;
-    if (launchStartTime != 0) launchStartTime += length;
-    currentSessionPlayStartTime = length > kLongPause ? now : currentSessionPlayStartTime + length;
-    pauseTime = 0;
-    return true;
+void SpeedUp::end() {
+    launchStartTime_ = 0;
+    for (const auto& icon : lightnings_)
+        if (icon) icon->destroy();
+    lightnings_.clear();
+    const host::Vec3 maskScale = lightningMask_->localScale();
+    lightningMask_->setLocalScale({0, maskScale.y, maskScale.z});
 }
 
-void GameSceneScript::runSpeedUpSchedule() {
-    host::Time& time = host().time();
-    const double t = time.unscaledTime - launchStartTime;
-    const auto steps = schedule(round);
+void SpeedUp::runSchedule() {
+    host::Time& time = owner_.host().time();
+    const double t = time.unscaledTime - launchStartTime_;
+    const auto steps = schedule(score_.round());
     bool completed = false, begin = false;
     for (size_t i = 0; i < steps.size(); ++i) {
         if (t <= steps[i].at || time.timeScale != steps[i].fromScale) continue;
         time.timeScale = steps[i].toScale;
         completed = true;
         if (i + 1 < steps.size()) {
-            lightningFillStartTime = steps[i].at;
-            lightningFillEndTime = steps[i + 1].at;
+            lightningFillStartTime_ = steps[i].at;
+            lightningFillEndTime_ = steps[i + 1].at;
             begin = true;
         } else {
-            ++quadLightnings;
+            tally_.quadSpeedReached();
         }
         break;
     }
-    if (lightnings.empty()) {
-        lightningFillStartTime = 0;
-        lightningFillEndTime = steps[0].at;
+    if (lightnings_.empty()) {
+        lightningFillStartTime_ = 0;
+        lightningFillEndTime_ = steps[0].at;
         begin = true;
     }
     updateLightnings(completed, begin);
 }
 
-void GameSceneScript::updateLightnings(bool newestCompleted, bool beginNew) {
-    host::Time& time = host().time();
-    if (!lightnings.empty() && time.timeScale < 10 && !newestCompleted) {
-        host::GameObject& icon = *lightnings.back();
-        const double t = time.unscaledTime - launchStartTime;
-        const float p = static_cast<float>((t - lightningFillStartTime) / (lightningFillEndTime - lightningFillStartTime));
+void SpeedUp::updateLightnings(bool newestCompleted, bool beginNew) {
+    host::Time& time = owner_.host().time();
+    if (!lightnings_.empty() && time.timeScale < 10 && !newestCompleted) {
+        host::GameObject& icon = *lightnings_.back();
+        const double t = time.unscaledTime - launchStartTime_;
+        const float p = static_cast<float>((t - lightningFillStartTime_) / (lightningFillEndTime_ - lightningFillStartTime_));
         Utilities::setAlpha(icon, 0.4f + 0.4f * p);
-        const host::Vec3 scale = lightningMask->localScale();
+        const host::Vec3 scale = lightningMask_->localScale();
         const float maskX = (1 - p) * kMaskWidth;
-        lightningMask->setLocalScale({maskX, scale.y, scale.z});
+        lightningMask_->setLocalScale({maskX, scale.y, scale.z});
         const host::Vec3 at = icon.position();
-        lightningMask->setPosition({at.x + 0.35f - 0.5f * maskX, at.y, at.z});
+        lightningMask_->setPosition({at.x + 0.35f - 0.5f * maskX, at.y, at.z});
     }
-    if (newestCompleted && !lightnings.empty()) completeLightning();
+    if (newestCompleted && !lightnings_.empty()) completeLightning();
     if (beginNew) beginLightning();
 }
 
-void GameSceneScript::completeLightning() {
-    host::GameObject& icon = *lightnings.back();
-    const host::Vec3 scale = lightningMask->localScale();
-    lightningMask->setLocalScale({0, scale.y, scale.z});
+void SpeedUp::completeLightning() {
+    host::GameObject& icon = *lightnings_.back();
+    const host::Vec3 scale = lightningMask_->localScale();
+    lightningMask_->setLocalScale({0, scale.y, scale.z});
     auto& sprite = *icon.get<host::SpriteRenderer>();
     sprite.setColor(sprite.color().withAlpha(1));
     sprite.maskInteraction = host::SpriteRenderer::MaskInteraction::None;
     ShimmyLightning(icon);
 }
 
-void GameSceneScript::beginLightning() {
-    host::GameObject& icon = scene().instantiate(assets.lightningTemplate);
-    lightnings.emplace_back(icon);
+void SpeedUp::beginLightning() {
+    host::GameObject& icon = owner_.scene().instantiate(assets_.lightningTemplate);
+    lightnings_.emplace_back(icon);
     Utilities::setAlpha(icon, 0.4f);
-    const host::ScreenInfo& screen = host().screen();
+    const host::ScreenInfo& screen = owner_.host().screen();
     const host::Vec2 corner = convertScreenPosToMapPos(
         {0.27f * static_cast<float>(screen.width), static_cast<float>(screen.height) * (1 - 0.048f)});
-    icon.setPosition({corner.x + kIconSpacing * static_cast<float>(lightnings.size() - 1), corner.y, 0});
-    lightningMask->setPosition(icon.position());
-    const host::Vec3 scale = lightningMask->localScale();
-    lightningMask->setLocalScale({kMaskWidth, scale.y, scale.z});
+    icon.setPosition({corner.x + kIconSpacing * static_cast<float>(lightnings_.size() - 1), corner.y, 0});
+    lightningMask_->setPosition(icon.position());
+    const host::Vec3 scale = lightningMask_->localScale();
+    lightningMask_->setLocalScale({kMaskWidth, scale.y, scale.z});
 }
 
-void GameSceneScript::ShimmyLightning(host::GameObject& lt) {
-    host().tweens().shakePosition(lt, 1, {0.4f, 0.08f, 0}, 8, 0, false, true);
+host::Vec2 SpeedUp::convertScreenPosToMapPos(host::Vec2 screenPos) const {
+    return owner_.host().mainCamera()->screenToWorld(screenPos);
 }
 
-void GameSceneScript::checkSessionPlayGoals() {
-    SavedData& saved = SavedData::getInstance();
-    const double elapsed = host().time().unscaledTime - currentSessionPlayStartTime;
-    for (const PlayGoal& goal : kPlayGoals) {
-        if (elapsed < goal.seconds || (saved.*goal.reached)()) continue;
-        (saved.*goal.reach)();
-        AnalyticsManager::getInstance().logEvent(goal.event);
-        return;
-    }
+void SpeedUp::ShimmyLightning(host::GameObject& lt) {
+    owner_.host().tweens().shakePosition(lt, 1, {0.4f, 0.08f, 0}, 8, 0, false, true);
 }
 
 }  // namespace sharkpack

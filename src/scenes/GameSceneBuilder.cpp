@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "game/GameSceneRefs.h"
 #include "game/GameSceneScript.h"
+#include "core/GameLimits.h"
 #include "core/Layers.h"
 #include "host/AudioSource.h"
 #include "host/Camera.h"
@@ -45,19 +47,20 @@ void buildCamera(Scene& scene) {
 }
 
 // Soft ripples on the open water; the scene sways them sideways.
-void buildWaves(Scene& scene) {
+GameObject& buildWaves(Scene& scene) {
     GameObject& waves = scene.create("Waves");
     const Vec2 ripples[] = {{-3.6f, 2.7f}, {-0.9f, 3.6f}, {2.4f, 2.2f}, {3.5f, -0.8f}, {-2.6f, -1.4f},
                             {0.8f, -2.9f}, {-3.9f, -3.6f}, {2.9f, -3.8f}, {-1.4f, 0.9f}, {1.6f, 0.6f}};
     for (const Vec2& at : ripples)
         ui::spriteObject(scene, "wave", &waves, ui::art("world/ripple", {0.7f, 0.16f}), kWave.withAlpha(0.55f), ui::order::kWaves,
                      {at.x, at.y, 0});
+    return waves;
 }
 
 // A beach: child 0 the decoration, children 1 and 2 the sand and its wet edge, white pictures the backdrop
 // tints. `down` hangs it from its origin, its pictures flipped so that the wet edge still faces the sea. The
 // decoration shown until the backdrop picks the theme's is the regular sand's.
-void buildBeach(Scene& scene, const char* name, bool down, const char* decoration, float decorationHeight) {
+GameObject& buildBeach(Scene& scene, const char* name, bool down, const char* decoration, float decorationHeight) {
     GameObject& beach = scene.create(name);
     const float dir = down ? -1.0f : 1.0f;
     const Vec2 pivot{0.5f, down ? 1.0f : 0.0f};
@@ -69,18 +72,23 @@ void buildBeach(Scene& scene, const char* name, bool down, const char* decoratio
     GameObject& shore = ui::spriteObject(scene, "shore", &beach, ui::art("world/shore", {kBeachWidth, 0.25f}, pivot), kSand,
                                      ui::order::kBeach, {0, dir * 3.6f, 0});
     sand.get<host::SpriteRenderer>()->flipY = shore.get<host::SpriteRenderer>()->flipY = down;
+    return beach;
 }
 
 // The cave's rocky mouth is tinted by the theme's cave colour, the ring of ripples round it by the wave colour.
-void buildCave(Scene& scene) {
-    ui::spriteObject(scene, "sharknestripples", nullptr, ui::art("world/caveRipples", {1.5f, 1.5f}), kWave, ui::order::kCave);
-    ui::spriteObject(scene, "sharknest", nullptr, ui::art("world/cave", {1.0f, 1.0f}), kCave, ui::order::kCave);
+void buildCave(Scene& scene, sharkpack::GameSceneRefs& refs) {
+    refs.caveOuter = ui::spriteObject(scene, "sharknestripples", nullptr, ui::art("world/caveRipples", {1.5f, 1.5f}), kWave,
+                                      ui::order::kCave)
+                         .get<host::SpriteRenderer>();
+    refs.caveInner =
+        ui::spriteObject(scene, "sharknest", nullptr, ui::art("world/cave", {1.0f, 1.0f}), kCave, ui::order::kCave)
+            .get<host::SpriteRenderer>();
 }
 
 // Eight ropes along the board's edges, over the coral arms; the middle of each side stays open. Every rope is
 // laid out along its local x axis (the theme's rope pictures are horizontal), the side ones turned upright.
 // The regular theme's backdrop picks the rope picture; the special theme keeps the swapper's own.
-void buildRopes(Scene& scene) {
+void buildRopes(Scene& scene, sharkpack::GameSceneRefs& refs) {
     const Vec2 kRopeSize{3, 0.14f};
     const Vec2 kRopePictureSize{3, 0.22f};  // the floats stand proud of the rope
     struct Span {
@@ -103,14 +111,16 @@ void buildRopes(Scene& scene) {
         collider.setSize(kRopeSize);
         collider.setRestitution(1);
         collider.setFriction(0);
+        refs.ropes.emplace_back(rope);
     }
 }
 
 // The board's own canvas, in board units: the life numbers and the pack-size label beside the cave.
-void buildGameCanvas(Scene& scene) {
+void buildGameCanvas(Scene& scene, sharkpack::GameSceneRefs& refs) {
     GameObject& canvas = scene.create("GameCanvas");
+    refs.gameCanvas = canvas;
     canvas.add<host::Canvas>(host::Canvas::Mode::WorldSpace).sortingOrder = ui::order::kHint;
-    canvas.makeRect().sizeDelta = {9, 9};
+    canvas.makeRect().sizeDelta = {sharkpack::kMapSize, sharkpack::kMapSize};
     // "x" ends and the number begins at the same anchored x, so the two read as one "x12".
     auto& x = ui::uiText(scene, "SharkCountX", canvas, {0.5f, 0.5f}, {0, 0.65f}, {0.6f, 0.4f}, 0.3f, Align::MiddleRight);
     x.setColor(Color{1, 1, 1, 1});
@@ -118,21 +128,27 @@ void buildGameCanvas(Scene& scene) {
     auto& count = ui::uiText(scene, "SharkCount", canvas, {0.5f, 0.5f}, {0, 0.75f}, {0.6f, 0.4f}, 0.4f, Align::MiddleLeft);
     count.setColor(Color{1, 1, 1, 1});
     count.object().rect()->pivot = {0, 0.5f};
+    refs.sharkCountX = x;
+    refs.sharkCount = count;
 }
 
-void buildScoreRows(Scene& scene, GameObject& hud) {
+void buildScoreRows(Scene& scene, GameObject& hud, sharkpack::GameSceneRefs& refs) {
     GameObject& scoreRow = ui::uiObject(scene, "ScoreRow", hud, {0.5f, 1}, {0, -110}, {1080, 180});
     scoreRow.setTag("ScoreHudRow");
-    ui::uiText(scene, "ScoreText", scoreRow, {0.5f, 1}, {0, -30}, {600, 60}, 44, Align::MiddleCenter)
-        .object()
-        .add<sharkpack::LocalizedText>(sharkpack::LzKey::Score);
-    ui::uiText(scene, "ScoreLabel", scoreRow, {0.5f, 0}, {0, 50}, {600, 120}, 110, Align::MiddleCenter).bold = true;
+    auto& caption = ui::uiText(scene, "ScoreText", scoreRow, {0.5f, 1}, {0, -30}, {600, 60}, 44, Align::MiddleCenter);
+    caption.object().add<sharkpack::LocalizedText>(sharkpack::LzKey::Score);
+    auto& score = ui::uiText(scene, "ScoreLabel", scoreRow, {0.5f, 0}, {0, 50}, {600, 120}, 110, Align::MiddleCenter);
+    score.bold = true;
 
     GameObject& bestRow = ui::uiObject(scene, "BestScoreRow", hud, {0.5f, 1}, {0, -235}, {1080, 70});
     bestRow.setTag("ScoreHudRow");
     auto& best = ui::uiText(scene, "BestScoreLabel", bestRow, {0.5f, 0.5f}, {}, {500, 60}, 40, Align::MiddleCenter);
     best.autoSize = true;
     best.minSize = 20;
+    refs.scoreText = caption;
+    refs.scoreLabel = score;
+    refs.bestScoreLabel = best;
+    refs.scoreHudRows = {scoreRow, bestRow};
 }
 
 // A HUD element showing assets/art/ui/NAME.svg over its whole rect, multiplied by `color`.
@@ -144,65 +160,72 @@ host::Image& hudPicture(Scene& scene, const char* name, GameObject& hud, Vec2 an
     return image;
 }
 
-void buildMenuButton(Scene& scene, GameObject& hud) {
+GameObject& buildMenuButton(Scene& scene, GameObject& hud) {
     GameObject& menu =
         hudPicture(scene, "MenuButton", hud, {1, 1}, {-90, -90}, {120, 120}, "menuButton", Color{1, 1, 1, 0.9f})
             .object();
     menu.add<host::Button>();
     menu.add<sharkpack::HudScript>();
+    return menu;
 }
 
 // The wave band along the bottom of the screen: white pictures the theme tints with its wave colour.
-void buildBottomWaves(Scene& scene, GameObject& hud) {
-    hudPicture(scene, "WaveTubeBottom", hud, {0.5f, 0}, {0, 14}, {1080, 28}, "waveTube", kWave);
-    hudPicture(scene, "WaveBallBottom", hud, {0.5f, 0}, {0, 28}, {1080, 12}, "waveBall", kWave);
+void buildBottomWaves(Scene& scene, GameObject& hud, sharkpack::GameSceneRefs& refs) {
+    refs.waveTubeBottom = hudPicture(scene, "WaveTubeBottom", hud, {0.5f, 0}, {0, 14}, {1080, 28}, "waveTube", kWave);
+    refs.waveBallBottom = hudPicture(scene, "WaveBallBottom", hud, {0.5f, 0}, {0, 28}, {1080, 12}, "waveBall", kWave);
 }
 
-void buildHud(Scene& scene) {
+void buildHud(Scene& scene, sharkpack::GameSceneRefs& refs) {
     GameObject& hud = scene.create("HudCanvas");
     hud.add<host::Canvas>().sortingOrder = ui::canvasOrder::kHud;
-    buildScoreRows(scene, hud);
-    buildMenuButton(scene, hud);
-    buildBottomWaves(scene, hud);
+    buildScoreRows(scene, hud, refs);
+    refs.menuButton = buildMenuButton(scene, hud);
+    buildBottomWaves(scene, hud, refs);
+    refs.hudCanvas = hud;
     // The big-screen variant of the HUD; the game removes it on start.
-    scene.create("HudCanvasTV").add<host::Canvas>().setEnabled(false);
+    GameObject& tv = scene.create("HudCanvasTV");
+    tv.add<host::Canvas>().setEnabled(false);
+    refs.hudCanvasTV = tv;
 }
 
-void buildDialog(Scene& scene) {
+GameObject& buildDialog(Scene& scene) {
     GameObject& dialog = scene.create("Dialog");
     dialog.add<host::Canvas>().sortingOrder = ui::canvasOrder::kDialog;
     dialog.add<sharkpack::DialogScript>(dialogTemplates());
+    return dialog;
 }
 
-void buildSpeedUpMask(Scene& scene) {
+GameObject& buildSpeedUpMask(Scene& scene) {
     GameObject& mask = scene.create("Lmask");
     mask.add<host::SpriteMask>().sprite = ui::art("world/lightningMask", {1, 1}, {0, 0.5f});
     mask.setLocalScale({0, 1, 1});
+    return mask;
 }
 
-void buildController(Scene& scene) {
+void buildController(Scene& scene, sharkpack::GameSceneRefs refs) {
     GameObject& o = scene.create("GameScene");
     o.setTag("GameScene");
     o.add<host::AudioSource>();
-    o.add<sharkpack::GameSceneScript>(gameSceneAssets());
+    o.add<sharkpack::GameSceneScript>(gameSceneAssets(), std::move(refs));
 }
 
 }  // namespace
 
 void buildGameScene(Scene& scene) {
+    sharkpack::GameSceneRefs refs;
     scene.physics().setLayersCollide(layer::kShark, layer::kShark, false);
     buildCamera(scene);
-    buildWaves(scene);
-    buildBeach(scene, "BeachBottom", false, "world/beachBottom1", 0.7f);
-    buildBeach(scene, "BeachTop", true, "world/beachTop1", 0.45f);
-    buildCave(scene);
-    buildRopes(scene);
-    scene.create("SharksParent");
-    buildSpeedUpMask(scene);
-    buildGameCanvas(scene);
-    buildHud(scene);
-    buildDialog(scene);
-    buildController(scene);
+    refs.waves = buildWaves(scene);
+    refs.beachBottom = buildBeach(scene, "BeachBottom", false, "world/beachBottom1", 0.7f);
+    refs.beachTop = buildBeach(scene, "BeachTop", true, "world/beachTop1", 0.45f);
+    buildCave(scene, refs);
+    buildRopes(scene, refs);
+    refs.sharksParent = scene.create("SharksParent");
+    refs.lightningMask = buildSpeedUpMask(scene);
+    buildGameCanvas(scene, refs);
+    buildHud(scene, refs);
+    refs.dialog = buildDialog(scene);
+    buildController(scene, std::move(refs));
 }
 
 }  // namespace scenes

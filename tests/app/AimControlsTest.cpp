@@ -21,7 +21,7 @@ protected:
         controls = AimControls{};
         startGame();
         runFor(0.6f);
-        ASSERT_TRUE(game().aimingShark);
+        ASSERT_TRUE(game().aiming().aimingShark());
     }
     void play(int n) {
         for (int i = 0; i < n; ++i) {
@@ -40,8 +40,8 @@ protected:
         host->input().keyUp(key);
         play(5);
     }
-    bool launched() { return game().launchStartTime != 0; }
-    host::Vec2 shot() { return game().currentLaunchVel; }
+    bool launched() { return game().speedUp().running(); }
+    host::Vec2 shot() { return game().launcher().currentLaunchVel(); }
 };
 
 TEST_F(AimControlsTest, KeysAndStickShootWhereTheyAimAsTheEquivalentDragDoes) {
@@ -92,11 +92,11 @@ TEST_F(AimControlsTest, KeysAndStickShootWhereTheyAimAsTheEquivalentDragDoes) {
 TEST_F(AimControlsTest, TurningHoldsTheFingerDownWithTheReticlesUntilTheShot) {
     hold({Key::A}, 10);
     EXPECT_TRUE(controls.fingerDown());
-    EXPECT_TRUE(game().aimReticles) << "the drag armed the aim as a finger would";
+    EXPECT_TRUE(game().aiming().aimReticles()) << "the drag armed the aim as a finger would";
     EXPECT_FALSE(launched());
     tap(Key::Space);
     EXPECT_TRUE(launched());
-    EXPECT_FALSE(game().aimReticles);
+    EXPECT_FALSE(game().aiming().aimReticles());
 }
 
 TEST_F(AimControlsTest, NothingHappensWhileTheGameAwaitsNoShot) {
@@ -113,7 +113,7 @@ TEST_F(AimControlsTest, NothingHappensWhileTheGameAwaitsNoShot) {
 
 TEST_F(AimControlsTest, StartTapsTheMenuButtonAndTheAimLetsGoWhenTheMenuOpens) {
     tap(Key::PadStart);
-    EXPECT_TRUE(game().inGamePaused) << "Start opened the menu";
+    EXPECT_TRUE(game().session().inGamePaused()) << "Start opened the menu";
     hold({Key::Left}, 5);
     EXPECT_FALSE(controls.fingerDown()) << "no aiming behind the menu";
 }

@@ -17,7 +17,7 @@ protected:
         GameTest::SetUp();
         g = &startGame();
         runFor(0.6f);  // the round start hands over the aiming shark
-        ASSERT_TRUE(g->aimingShark);
+        ASSERT_TRUE(g->aiming().aimingShark());
     }
     void down(host::Vec2 p) {
         host->input().pointerDown(0, p);
@@ -31,14 +31,14 @@ protected:
         host->input().pointerUp(0, p);
         frames(1);
     }
-    bool launched() const { return g->launchStartTime != 0; }
+    bool launched() const { return g->speedUp().running(); }
 };
 
 TEST_F(AimingTest, ATapFiresNothing) {
     down({270, 400});
     up({270, 400});
     EXPECT_FALSE(launched());
-    EXPECT_TRUE(g->aimingShark);
+    EXPECT_TRUE(g->aiming().aimingShark());
 }
 
 TEST_F(AimingTest, TouchesInTheEdgeBandsNeverAim) {
@@ -46,7 +46,7 @@ TEST_F(AimingTest, TouchesInTheEdgeBandsNeverAim) {
         down({270, y});
         move({270, y == 49 ? 20.0f : 940.0f});
         move({100, y == 49 ? 0.0f : 960.0f});
-        EXPECT_FALSE(g->aimReticles) << y;
+        EXPECT_FALSE(g->aiming().aimReticles()) << y;
         up({100, 0});
         EXPECT_FALSE(launched()) << y;
     }
@@ -55,13 +55,13 @@ TEST_F(AimingTest, TouchesInTheEdgeBandsNeverAim) {
 TEST_F(AimingTest, TheShotArmsAt22PointsAndOnceStrongDisarmsBelow28) {
     down({270, 400});
     move({270, 379});  // 21 points
-    EXPECT_FALSE(g->aimReticles);
+    EXPECT_FALSE(g->aiming().aimReticles());
     move({270, 375});  // 25 points
-    ASSERT_TRUE(g->aimReticles);
-    EXPECT_EQ(g->aimReticles->size(), 10u);
+    ASSERT_TRUE(g->aiming().aimReticles());
+    EXPECT_EQ(g->aiming().aimReticles()->size(), 10u);
     move({270, 370});  // 30 points: strong
     move({270, 375});  // back to 25: below 28 now disarms
-    EXPECT_FALSE(g->aimReticles);
+    EXPECT_FALSE(g->aiming().aimReticles());
     up({270, 375});
     EXPECT_FALSE(launched()) << "released unarmed: no shot";
 }
@@ -74,8 +74,8 @@ TEST_F(AimingTest, ReticlesGrowAndSpreadUpToTheirLimits) {
     down({270, 600});
     for (const auto& c : table) {
         move({270, 600 - c.points});
-        ASSERT_TRUE(g->aimReticles) << c.points;
-        const auto& reticles = *g->aimReticles;
+        ASSERT_TRUE(g->aiming().aimReticles()) << c.points;
+        const auto& reticles = *g->aiming().aimReticles();
         EXPECT_NEAR(reticles[0]->localScale().x, c.size, 1e-4) << c.points;
         EXPECT_NEAR(reticles[0]->position().y, 0.6f, 1e-4) << "the first reticle always sits 0.6 from the cave";
         EXPECT_NEAR(reticles[1]->position().y - reticles[0]->position().y, c.spacing, 1e-4) << c.points;
@@ -93,10 +93,10 @@ TEST_F(AimingTest, TheShotGoesOppositeTheDragAtOneSpeed) {
         move(host::Vec2{270, 480} + c.drag);
         up(host::Vec2{270, 480} + c.drag);
         ASSERT_TRUE(launched());
-        EXPECT_NEAR(g->currentLaunchVel.length(), 10.6f, 1e-4);
-        EXPECT_NEAR(g->currentLaunchVel.x, c.direction.x * 10.6f, 1e-4);
-        EXPECT_NEAR(g->currentLaunchVel.y, c.direction.y * 10.6f, 1e-4);
-        EXPECT_FALSE(g->aimingShark) << "the launch takes the aiming shark";
+        EXPECT_NEAR(g->launcher().currentLaunchVel().length(), 10.6f, 1e-4);
+        EXPECT_NEAR(g->launcher().currentLaunchVel().x, c.direction.x * 10.6f, 1e-4);
+        EXPECT_NEAR(g->launcher().currentLaunchVel().y, c.direction.y * 10.6f, 1e-4);
+        EXPECT_FALSE(g->aiming().aimingShark()) << "the launch takes the aiming shark";
         frames(2, 0.02f);
         auto& shark = *host->scene()->find("SharksParent")->child(0);
         EXPECT_NEAR(shark.get<host::Rigidbody2D>()->velocity().length(), 10.6f, 1e-3);
@@ -106,21 +106,21 @@ TEST_F(AimingTest, TheShotGoesOppositeTheDragAtOneSpeed) {
 TEST_F(AimingTest, TheAimingSharkFacesTheDragAndTheFirstTurnShowsTheProjection) {
     down({270, 480});
     move({330, 480});
-    EXPECT_EQ(g->aimingShark->localScale().x, 1);
-    ASSERT_TRUE(g->aimProjection);
-    const float turned = g->aimProjection->rotation() * host::kDegToRad;
+    EXPECT_EQ(g->aiming().aimingShark()->localScale().x, 1);
+    ASSERT_TRUE(g->aiming().aimProjection());
+    const float turned = g->aiming().aimProjection()->rotation() * host::kDegToRad;
     EXPECT_NEAR(std::cos(turned), -1, 1e-5) << "its x axis runs along the shot, to the left";
     EXPECT_NEAR(std::sin(turned), 0, 1e-5);
     move({210, 480});
-    EXPECT_EQ(g->aimingShark->localScale().x, -1);
+    EXPECT_EQ(g->aiming().aimingShark()->localScale().x, -1);
     move({270, 420});  // a vertical drag keeps the facing
-    EXPECT_EQ(g->aimingShark->localScale().x, -1);
+    EXPECT_EQ(g->aiming().aimingShark()->localScale().x, -1);
 }
 
 // In the first turn the lone raft blinks while the finger is down, except while the aim guide lies on it.
 TEST_F(AimingTest, TheFirstTurnsRaftBlinksAgainOnceTheGuideLeavesIt) {
-    ASSERT_EQ(g->enemySquares->size(), 1u);
-    const host::Vec2 raft = g->enemySquares->front()->position().xy().normalized();
+    ASSERT_EQ(g->board().enemySquares().size(), 1u);
+    const host::Vec2 raft = g->board().enemySquares().front()->position().xy().normalized();
     const host::Vec2 beside{-raft.y, raft.x};
     const host::Vec2 start{270, 480};
     const struct {
@@ -137,7 +137,7 @@ TEST_F(AimingTest, TheFirstTurnsRaftBlinksAgainOnceTheGuideLeavesIt) {
     for (const auto& c : table) {
         move(start - c.shot * 100);
         runFor(0.05f);  // the guide turns in the frame's update; the next fixed steps find what it lies on
-        ASSERT_TRUE(g->aimProjection);
+        ASSERT_TRUE(g->aiming().aimProjection());
         EXPECT_EQ(host->tweens().isPlaying("enemyHighlight"), c.blinks) << c.name;
     }
 }
@@ -148,8 +148,8 @@ TEST_F(AimingTest, OnlyTheFirstTouchAims) {
     move({270, 420});
     host->input().pointerMove(1, {400, 700});
     frames(1);
-    ASSERT_TRUE(g->aimReticles);
-    EXPECT_NEAR((*g->aimReticles)[0]->position().y, 0.6f, 1e-4) << "the second finger changes nothing";
+    ASSERT_TRUE(g->aiming().aimReticles());
+    EXPECT_NEAR((*g->aiming().aimReticles())[0]->position().y, 0.6f, 1e-4) << "the second finger changes nothing";
 }
 
 TEST_F(AimingTest, ScreenDensityIsLoggedAndTurnsPixelsIntoPoints) {
@@ -169,8 +169,8 @@ TEST_F(AimingTest, ScreenDensityIsLoggedAndTurnsPixelsIntoPoints) {
 // The first raft blinks while the first touch lasts, and afterwards every layer looks as before: the
 // under-outline, transparent on the regular sea, stays transparent throughout.
 TEST_F(AimingTest, TheFirstRaftsHighlightLeavesEachLayerAsItWas) {
-    ASSERT_EQ(g->enemySquares->size(), 1u);
-    host::GameObject& raft = *g->enemySquares->front();
+    ASSERT_EQ(g->board().enemySquares().size(), 1u);
+    host::GameObject& raft = *g->board().enemySquares().front();
     auto alphas = [&] {
         std::vector<float> out;
         for (const host::SpriteRenderer* sprite : raft.getAllInChildren<host::SpriteRenderer>())

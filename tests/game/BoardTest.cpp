@@ -13,16 +13,16 @@ TEST_F(BoardTest, MovesTakeHalfASecondAndReturnTheTargetAtOnce) {
     GameSceneScript& g = startGame();
     host::GameObject& piece = host->scene()->create("piece");
     piece.setPosition({-4, -4, 0});
-    const host::Vec2 target = g.MoveToSquare(piece, 2, 1);
+    const host::Vec2 target = g.board().MoveToSquare(piece, 2, 1);
     EXPECT_EQ(target, (host::Vec2{-3, -2}));
-    EXPECT_FALSE(g.gameBoard[2][1]) << "callers claim squares themselves";
+    EXPECT_FALSE(g.board().gameBoard()[2][1]) << "callers claim squares themselves";
     runFor(0.25f);
     EXPECT_GT(piece.position().x, -4);
     EXPECT_LT(piece.position().x, -3);
     runFor(0.26f);
     EXPECT_EQ(piece.position(), (host::Vec3{-3, -2, 0}));
 
-    g.MoveToSquare(piece, 2, 1);  // to where it stands: a move that ends where it began
+    g.board().MoveToSquare(piece, 2, 1);  // to where it stands: a move that ends where it began
     runFor(0.6f);
     EXPECT_EQ(piece.position(), (host::Vec3{-3, -2, 0}));
 }

@@ -36,11 +36,11 @@ protected:
                            &package->galTowelClip, &package->guy2Clip, &package->guyNapClip, &package->guyReadClip,
                            &package->guySillyClip, &package->galSelfieClip, &package->guyDisgruntledClip})
             *slot = clip("yelp");
-        g->assets.splashClip = clip("splash");
+        g->assets().splashClip = clip("splash");
     }
     // The raft of the first turn, with the given life.
     Chum& raft(int life) {
-        Chum& c = *g->enemySquares->front()->get<Chum>();
+        Chum& c = *g->board().enemySquares().front()->get<Chum>();
         c.chumLife = life;
         c.adjustChumLabelSize();
         return c;
@@ -81,11 +81,11 @@ TEST_F(ChumTest, ARaftStillGlidingInIsNotBitten) {
     chum.object().setPosition({5, 2, 0});
     bite(chum);
     EXPECT_EQ(chum.chumLife, 5);
-    EXPECT_EQ(g->numSharksBitesLastRound, 0);
+    EXPECT_EQ(g->tally().numSharksBitesLastRound(), 0);
     chum.object().setPosition({4, 2, 0});
     bite(chum);
     EXPECT_EQ(chum.chumLife, 4);
-    EXPECT_EQ(g->numSharksBitesLastRound, 1);
+    EXPECT_EQ(g->tally().numSharksBitesLastRound(), 1);
 }
 
 TEST_F(ChumTest, OnlySharksBite) {
@@ -121,16 +121,16 @@ TEST_F(ChumTest, ARaftSinksOnItsLastLife) {
     Chum& chum = raft(1);
     host::GameObject& o = chum.object();
     const host::Vec3 p = o.position();
-    const auto square = std::make_pair(GameSceneScript::EnemyPosToSqIndex(p.y), GameSceneScript::EnemyPosToSqIndex(p.x));
-    ASSERT_TRUE(g->gameBoard[square.first][square.second]);
+    const auto square = std::make_pair(sharkpack::GameBoard::EnemyPosToSqIndex(p.y), sharkpack::GameBoard::EnemyPosToSqIndex(p.x));
+    ASSERT_TRUE(g->board().gameBoard()[square.first][square.second]);
     bite(chum);
     EXPECT_TRUE(o.destroyed());
     EXPECT_FALSE(chum.ouchObject) << "no marker on the sinking bite";
     EXPECT_EQ(heard("yelp"), 0);
     EXPECT_EQ(heard("splash"), 1);
-    EXPECT_FALSE(g->gameBoard[square.first][square.second]);
-    EXPECT_TRUE(g->enemySquares->empty());
-    EXPECT_EQ(g->numChumDestroyedLastRound, 1);
+    EXPECT_FALSE(g->board().gameBoard()[square.first][square.second]);
+    EXPECT_TRUE(g->board().enemySquares().empty());
+    EXPECT_EQ(g->tally().numChumDestroyedLastRound(), 1);
     host::GameObject* splash = nullptr;
     host->scene()->forEachObject([&](host::GameObject& e) {
         if (e.get<host::ParticleSystem>()) splash = &e;
@@ -139,8 +139,9 @@ TEST_F(ChumTest, ARaftSinksOnItsLastLife) {
     EXPECT_NEAR(splash->position().x, p.x, 1e-5);
     EXPECT_NEAR(splash->position().y, p.y - 0.2f, 1e-5);
     runFor(1.0f);
-    ASSERT_EQ(g->splatterSystems.size(), 1u) << "the splash goes back to the pool";
-    EXPECT_FALSE(g->splatterSystems.front()->get<host::ParticleSystem>()->isPlaying());
+    const auto& pool = g->rafts().splatterSystems();
+    ASSERT_EQ(pool.size(), 1u) << "the splash goes back to the pool";
+    EXPECT_FALSE(pool.front()->get<host::ParticleSystem>()->isPlaying());
 }
 
 TEST_F(ChumTest, AThemeSwitchRedressesRaftsInTheirSquares) {
@@ -150,8 +151,8 @@ TEST_F(ChumTest, AThemeSwitchRedressesRaftsInTheirSquares) {
     sharkpack::ThemeManager::getInstance().ToggleTheme();
     g->ThemeChanged();
     frames(1);
-    ASSERT_EQ(g->enemySquares->size(), 1u);
-    host::GameObject& raftNow = *g->enemySquares->front();
+    ASSERT_EQ(g->board().enemySquares().size(), 1u);
+    host::GameObject& raftNow = *g->board().enemySquares().front();
     EXPECT_FALSE(old) << "the old raft is gone";
     EXPECT_EQ(raftNow.position(), (host::Vec3{2, -1, 0}));
     const Chum& redressed = *raftNow.get<Chum>();
@@ -168,10 +169,12 @@ TEST_F(ChumTest, AThemeSwitchRedressesRaftsInTheirSquares) {
 }
 
 TEST_F(ChumTest, ARestoredPersonBeyondTheThemesListIsDrawnAfresh) {
-    host::GameObject& o = host->scene()->instantiate(g->assets.chumTemplate, {0, 3, 0});
-    Chum& c = *o.get<Chum>();
-    c.chumPerson = 40;
-    c.chumRotation = 1;
+    sharkpack::SavedBoardItem item(sharkpack::BoardItemType::Chum, 7, 4);
+    item.chumLife = 3;
+    item.chumPerson = 40;
+    item.chumRotation = 1;
+    host::GameObject& o = g->rafts().restore(item);
+    const Chum& c = *o.get<Chum>();
     frames(1);
     EXPECT_GE(c.chumPerson, 0);
     EXPECT_LT(c.chumPerson, 20);

@@ -39,8 +39,8 @@ TEST_F(GameSceneTest, TheSceneHoldsEveryNamedObject) {
 
 TEST_F(GameSceneTest, ANewGameStartsItsFirstTurnOnTheRegularSea) {
     GameSceneScript& g = startGame();
-    EXPECT_EQ(g.round, 1);
-    EXPECT_EQ(g.sharkCount, 3);
+    EXPECT_EQ(g.score().round(), 1);
+    EXPECT_EQ(g.pack().sharkCount(), 3);
     const host::Camera& camera = *host->mainCamera();
     EXPECT_FLOAT_EQ(camera.orthographicSize, 960.0f / 540.0f * 4.5f + 1);
     EXPECT_EQ(camera.backgroundColor, host::Color::rgba255(38, 168, 223));
@@ -76,16 +76,16 @@ TEST_F(GameSceneTest, AStoredGameResumesWithoutAdvancingTheTurn) {
     storeGame(7, 12);
     const int writes = SavedData::getInstance().writeCount();
     GameSceneScript& g = startGame();
-    EXPECT_EQ(g.round, 7);
-    EXPECT_EQ(g.sharkCount, 12);
-    EXPECT_TRUE(g.hasSeenApproachInstruct);
+    EXPECT_EQ(g.score().round(), 7);
+    EXPECT_EQ(g.pack().sharkCount(), 12);
+    EXPECT_TRUE(g.hints().hasSeenApproachInstruct());
     EXPECT_TRUE(SavedData::getInstance().hasSavedGame()) << "the stored board stays until the next save";
     EXPECT_EQ(SavedData::getInstance().writeCount(), writes);
 }
 
 TEST_F(GameSceneTest, LosingFocusThenBeingPausedSavesOnce) {
     GameSceneScript& g = startGame();
-    g.round = 4;
+    g.score().resumeAt(4);
     SavedData& saved = SavedData::getInstance();
     const int writes = saved.writeCount();
     host->setFocus(false);
@@ -106,12 +106,12 @@ TEST_F(GameSceneTest, PausingInTheFirstTurnStoresNothing) {
 
 TEST_F(GameSceneTest, ASaveOfOneRunIsReadByTheNext) {
     GameSceneScript& first = startGame();
-    first.round = 5;
-    first.sharkCount = 9;
+    first.score().resumeAt(5);
+    first.pack().resumeWith(9);
     host->quit();  // quitting goes through the same save as losing focus
     GameSceneScript& next = restart();
-    EXPECT_EQ(next.round, 5);
-    EXPECT_EQ(next.sharkCount, 9);
+    EXPECT_EQ(next.score().round(), 5);
+    EXPECT_EQ(next.pack().sharkCount(), 9);
 }
 
 TEST_F(GameSceneTest, BackKeyQuitsOnlyWhenNothingIsOpen) {
@@ -131,13 +131,14 @@ TEST_F(GameSceneTest, TheMenuFreezesTheGameClockAndHidesTheHud) {
     host->time().timeScale = 4;
     g.GoToMenu();
     EXPECT_EQ(host->time().timeScale, 0);
-    EXPECT_TRUE(g.inGamePaused);
-    EXPECT_FALSE(g.hudCanvas->activeSelf());
-    EXPECT_FALSE(g.dialog->activeSelf());
+    EXPECT_TRUE(g.session().inGamePaused());
+    const host::GameObject& hud = *host->scene()->find("HudCanvas");
+    EXPECT_FALSE(hud.activeSelf());
+    EXPECT_FALSE(g.dialog()->activeSelf());
     g.ResumePlay();
     EXPECT_EQ(host->time().timeScale, 4);
-    EXPECT_TRUE(g.hudCanvas->activeSelf());
-    EXPECT_FALSE(g.inGamePaused);
+    EXPECT_TRUE(hud.activeSelf());
+    EXPECT_FALSE(g.session().inGamePaused());
 }
 
 TEST_F(GameSceneTest, SquatScreensRaiseTheHudAndLowerTheCamera) {
@@ -151,13 +152,14 @@ TEST_F(GameSceneTest, SquatScreensRaiseTheHudAndLowerTheCamera) {
 
 TEST_F(GameSceneTest, TheSeaWavesSwayForEver) {
     GameSceneScript& g = startGame();
-    const float start = g.waveStartX;
+    const float start = g.backdrop().waveStartX();
+    const host::GameObject& waves = *host->scene()->find("Waves");
     runFor(2.5f);
-    EXPECT_NEAR(g.waves->position().x, start + 0.4f, 1e-3);
+    EXPECT_NEAR(waves.position().x, start + 0.4f, 1e-3);
     runFor(2.5f);
-    EXPECT_NEAR(g.waves->position().x, start, 1e-3);
+    EXPECT_NEAR(waves.position().x, start, 1e-3);
     runFor(1.25f);
-    EXPECT_NEAR(g.waves->position().x, start + 0.2f, 1e-2) << "still swaying on the next pass";
+    EXPECT_NEAR(waves.position().x, start + 0.2f, 1e-2) << "still swaying on the next pass";
 }
 
 }  // namespace

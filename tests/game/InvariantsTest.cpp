@@ -28,7 +28,8 @@ protected:
             player.beforeFrame(*host);
             frames(1);
             const GameSceneScript* g = GameSceneScript::find(*host->scene());
-            if (g && g->aimingShark && g->enemySquares && g->enemySquares->size() + g->sharkIncreasers->size() >= pieces)
+            if (g && g->aiming().aimingShark() && g->board().laid() &&
+                g->board().enemySquares().size() + g->board().sharkIncreasers().size() >= pieces)
                 break;
         }
         return game();
@@ -36,7 +37,7 @@ protected:
 
     static std::vector<host::GameObject*> pieces(GameSceneScript& g) {
         std::vector<host::GameObject*> all;
-        for (const auto* list : {&*g.enemySquares, &*g.sharkIncreasers})
+        for (const auto* list : {&g.board().enemySquares(), &g.board().sharkIncreasers()})
             for (const auto& piece : *list) all.push_back(piece.get());
         return all;
     }
@@ -45,9 +46,9 @@ protected:
         return {static_cast<int>(std::lround(p.y)) + 4, static_cast<int>(std::lround(p.x)) + 4};
     }
     static std::pair<int, int> freeSquare(const GameSceneScript& g) {
-        for (int row = 0; row < GameSceneScript::mapSize; ++row)
-            for (int col = 0; col < GameSceneScript::mapSize; ++col)
-                if (!g.gameBoard[row][col] && !(row == 4 && col == 4)) return {row, col};
+        for (int row = 0; row < sharkpack::kMapSize; ++row)
+            for (int col = 0; col < sharkpack::kMapSize; ++col)
+                if (!g.board().gameBoard()[row][col] && !(row == 4 && col == 4)) return {row, col};
         return {-1, -1};
     }
     void writeSave(const sharkpack::SaveObject& save) {
@@ -80,36 +81,32 @@ TEST_F(InvariantsTest, EachBrokenBoardRuleIsNamed) {
         {"an extra mark",
          [](GameSceneScript& g, host::Host&) {
              const auto [row, col] = freeSquare(g);
-             g.gameBoard[row][col] = true;
+             g.board().mark({row, col});
          },
          "squares for"},
         {"a mark moved off its piece",
          [](GameSceneScript& g, host::Host&) {
              const auto [row, col] = squareOf(*pieces(g)[0]);
              const auto [freeRow, freeCol] = freeSquare(g);
-             g.gameBoard[row][col] = false;
-             g.gameBoard[freeRow][freeCol] = true;
+             g.board().release({row, col});
+             g.board().mark({freeRow, freeCol});
          },
          "marked free"},
         {"two pieces on one square",
          [](GameSceneScript& g, host::Host&) { pieces(g)[1]->setPosition(pieces(g)[0]->position()); },
          "two pieces stand on"},
         {"a destroyed raft still listed",
-         [](GameSceneScript& g, host::Host&) {
-             host::GameObject& gone = g.scene().create("gone");
-             g.enemySquares->emplace_back(gone);
-             gone.destroy();
-         },
+         [](GameSceneScript& g, host::Host&) { g.board().enemySquares().front()->destroy(); },
          "list holds a destroyed object"},
         {"a fast clock between turns", [](GameSceneScript&, host::Host& h) { h.time().timeScale = 2; },
          "time scale is 2"},
-        {"a falling score", [](GameSceneScript& g, host::Host&) { --g.round; }, "the score fell"},
+        {"a falling score", [](GameSceneScript& g, host::Host&) { g.score().resumeAt(g.score().round() - 1); }, "the score fell"},
     };
     for (const auto& c : table) {
         SCOPED_TRACE(c.what);
         sharkpack::GameInvariants watch;
         GameSceneScript& g = aimingWith(2);
-        ASSERT_TRUE(g.aimingShark);
+        ASSERT_TRUE(g.aiming().aimingShark());
         ASSERT_FALSE(watch.violation(*host));
         c.breakIt(g, *host);
         const auto bad = watch.violation(*host);
@@ -172,7 +169,7 @@ TEST_F(InvariantsTest, AStoredGameTheReaderWouldDropIsNamed) {
 TEST_F(InvariantsTest, ABrokenRuleStopsTheProcessSayingWhich) {
     GameSceneScript& g = aimingWith(1);
     const auto [row, col] = freeSquare(g);
-    g.gameBoard[row][col] = true;
+    g.board().mark({row, col});
     EXPECT_DEATH(invariants.check(*host), "invariant failed: the board marks");
 }
 
@@ -189,11 +186,11 @@ protected:
         }
     }
     bool untilAiming(GameSceneScript& g) {
-        for (int i = 0; i < 60 * 120 && !g.aimingShark; ++i) {
+        for (int i = 0; i < 60 * 120 && !g.aiming().aimingShark(); ++i) {
             if (dialog().IsShowing()) pressDialogButton();
             frames(1);
         }
-        return static_cast<bool>(g.aimingShark);
+        return static_cast<bool>(g.aiming().aimingShark());
     }
     void tapMenuButtonWith(int fingers) {
         const host::Vec2 at = app::screenCentreOf(*host->scene()->find("MenuButton"));
@@ -207,10 +204,10 @@ protected:
 TEST_F(SoakFindingsTest, TwoFingersOnTheMenuButtonStillResumeAtNormalSpeed) {
     GameSceneScript& g = aimingWith(1);
     tapMenuButtonWith(2);
-    ASSERT_TRUE(g.inGamePaused);
+    ASSERT_TRUE(g.session().inGamePaused());
     host->input().pressBack();
     frames(2);
-    EXPECT_FALSE(g.inGamePaused);
+    EXPECT_FALSE(g.session().inGamePaused());
     EXPECT_EQ(host->time().timeScale, 1) << "a second menu had kept the frozen clock to resume with";
 }
 
@@ -222,7 +219,7 @@ TEST_F(SoakFindingsTest, TheSpeedUpEndsWithItsTurn) {
     ASSERT_TRUE(untilAiming(g));
     runFor(15);  // a player taking their time over the next shot
     EXPECT_EQ(host->time().timeScale, 1);
-    EXPECT_TRUE(g.lightnings.empty()) << "the icons of the last turn's speed-up are gone";
+    EXPECT_TRUE(g.speedUp().lightnings().empty()) << "the icons of the last turn's speed-up are gone";
     EXPECT_FALSE(invariants.violation(*host));
 }
 
@@ -241,7 +238,7 @@ TEST_F(SoakFindingsTest, ATurnEndingAsTheMenuOpensResumesAtNormalSpeed) {
     EXPECT_EQ(host->time().timeScale, 0) << "the clock stays frozen under the menu";
     host->input().pressBack();
     frames(2);
-    ASSERT_FALSE(g.inGamePaused);
+    ASSERT_FALSE(g.session().inGamePaused());
     EXPECT_EQ(host->time().timeScale, 1);
 }
 
@@ -255,7 +252,7 @@ TEST_F(SoakFindingsTest, TheBoardKeptBetweenTurnsHasEveryPieceOnItsSquare) {
         player.beforeFrame(*host);
         frames(1);
         GameSceneScript& g = game();
-        const bool aiming = g.enemySquares && g.aimingShark;
+        const bool aiming = g.board().laid() && g.aiming().aimingShark();
         const sharkpack::SavedBoardData* kept = sharkpack::SavedData::getInstance().getSavedBoardData();
         if (aiming && !wasAiming && kept) {
             // Kept at the moment the aim began, so the very board a kill now would resume.
@@ -264,7 +261,7 @@ TEST_F(SoakFindingsTest, TheBoardKeptBetweenTurnsHasEveryPieceOnItsSquare) {
             for (const auto& item : kept->boardItems) saved.emplace_back(item.getBoardRow(), item.getBoardCol());
             std::sort(live.begin(), live.end());
             std::sort(saved.begin(), saved.end());
-            ASSERT_EQ(saved, live) << "turn " << g.round;
+            ASSERT_EQ(saved, live) << "turn " << g.score().round();
             ++boardsCompared;
         }
         wasAiming = aiming;

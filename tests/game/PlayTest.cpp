@@ -20,8 +20,8 @@ protected:
     // Runs until the next turn can be aimed (or the game has ended); false if that never comes.
     bool untilAiming(GameSceneScript& g, float limit = 120) {
         for (float t = 0; t < limit; t += kFrame) {
-            if (g.aimingShark || g.roundOver) return true;
-            if (dialog().IsShowing() && !g.roundOver) pressDialogButton();  // the first turn's hint
+            if (g.aiming().aimingShark() || g.score().roundOver()) return true;
+            if (dialog().IsShowing() && !g.score().roundOver()) pressDialogButton();  // the first turn's hint
             frames(1);
         }
         return false;
@@ -30,7 +30,7 @@ protected:
     void shootAtNearestRaft(GameSceneScript& g) {
         host::Vec2 target{0, 4};
         float best = 1e9f;
-        for (const auto& raft : *g.enemySquares) {
+        for (const auto& raft : g.board().enemySquares()) {
             if (!raft) continue;
             const host::Vec2 p = raft->position().xy();
             if (p.length() < best) best = p.length(), target = p;
@@ -45,16 +45,16 @@ TEST_F(PlayTest, TwentyTurnsOfPlayScoreOneATurnAndLeaveNoSharkBehind) {
     GameSceneScript* g = &startGame();
     int shotsThisGame = 0;
     for (int shots = 0; shots < 20;) {
-        ASSERT_TRUE(untilAiming(*g)) << "turn " << g->round << " never ended";
-        if (g->roundOver) {
-            EXPECT_EQ(g->round, shotsThisGame) << "a lost game keeps the score of the turn played";
+        ASSERT_TRUE(untilAiming(*g)) << "turn " << g->score().round() << " never ended";
+        if (g->score().roundOver()) {
+            EXPECT_EQ(g->score().round(), shotsThisGame) << "a lost game keeps the score of the turn played";
             ASSERT_TRUE(playAgain());
             g = &game();
             shotsThisGame = 0;
             continue;
         }
         EXPECT_EQ(sharksOnBoard(), 0) << "no shark stays on the board between turns";
-        EXPECT_EQ(g->round, shotsThisGame + 1);
+        EXPECT_EQ(g->score().round(), shotsThisGame + 1);
         shootAtNearestRaft(*g);
         ++shots;
         ++shotsThisGame;
@@ -65,14 +65,14 @@ TEST_F(PlayTest, TwentyTurnsOfPlayScoreOneATurnAndLeaveNoSharkBehind) {
 TEST_F(PlayTest, APackIsReleasedOneSharkEveryTenthOfASecond) {
     GameSceneScript& g = startGame();
     ASSERT_TRUE(untilAiming(g));
-    g.sharkCount = 5;
+    g.pack().resumeWith(5);
     g.LaunchSharks({0, 10.6f});
     std::vector<double> releases;
     const double start = host->time().time;
     for (int i = 0; i < 60 && releases.size() < 5; ++i) {
-        const int before = 5 - g.sharksStillToLaunch;
+        const int before = 5 - g.launcher().sharksStillToLaunch();
         frames(1, 0.02f);  // one fixed step a frame
-        if (5 - g.sharksStillToLaunch > before) releases.push_back(host->time().time - start);
+        if (5 - g.launcher().sharksStillToLaunch() > before) releases.push_back(host->time().time - start);
     }
     ASSERT_EQ(releases.size(), 5u);
     EXPECT_NEAR(releases[0], 0.02, 1e-6) << "the first goes out on the first step";
@@ -87,7 +87,7 @@ struct ReleaseWatch : host::Behaviour {
     std::vector<int> releaseSteps;
     void FixedUpdate() override {
         ++steps;
-        const int released = game->sharkCount - game->sharksStillToLaunch;
+        const int released = game->pack().sharkCount() - game->launcher().sharksStillToLaunch();
         while (static_cast<int>(releaseSteps.size()) < released) releaseSteps.push_back(steps);
     }
 };
@@ -106,7 +106,7 @@ TEST_F(PlayTest, APackLeavesEvenlyWhenFramesHoldSeveralSteps) {
             auto& watch = host->scene()->create("watch").add<ReleaseWatch>();
             watch.game = &g;
             frames(1);
-            g.sharkCount = kPack;
+            g.pack().resumeWith(kPack);
             host->time().timeScale = timeScale;
             g.LaunchSharks({0, 10.6f});
             watch.steps = 0;
@@ -131,9 +131,9 @@ TEST_F(PlayTest, LongTurnsSpeedUpInFourStepsOnTheRealClock) {
         host->time().timeScale = 1;
         GameSceneScript& g = startGame();
         ASSERT_TRUE(untilAiming(g));
-        g.round = c.score;
+        g.score().resumeAt(c.score);
         g.LaunchSharks({0, 10.6f});
-        for (auto& b : *g.enemySquares) b->setActive(false);
+        for (auto& b : g.board().enemySquares()) b->setActive(false);
         const double launch = host->time().unscaledTime;
         double quadAt = 0;
         std::vector<float> scales;
@@ -149,8 +149,8 @@ TEST_F(PlayTest, LongTurnsSpeedUpInFourStepsOnTheRealClock) {
         }
         EXPECT_EQ(scales, (std::vector<float>{1, 2, 4, 8, 10})) << "score " << c.score;
         EXPECT_NEAR(quadAt, c.quad, 0.05) << "score " << c.score;
-        EXPECT_EQ(g.lightnings.size(), 4u);
-        EXPECT_EQ(g.quadLightnings, 1);
+        EXPECT_EQ(g.speedUp().lightnings().size(), 4u);
+        EXPECT_EQ(g.tally().quadLightnings(), 1);
     }
 }
 
@@ -164,7 +164,7 @@ TEST_F(PlayTest, APauseDoesNotAdvanceTheSpeedUp) {
     host->setPaused(false);
     frames(2);
     EXPECT_EQ(host->time().timeScale, 1) << "60 s of pause is not 60 s of turn";
-    EXPECT_NEAR(host->time().unscaledTime - g.launchStartTime, 1.03, 0.05);
+    EXPECT_NEAR(host->time().unscaledTime - g.speedUp().launchStartTime(), 1.03, 0.05);
 }
 
 }  // namespace

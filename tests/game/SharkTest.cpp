@@ -20,10 +20,11 @@ protected:
         GameTest::SetUp();
         g = &startGame();
         runFor(0.6f);
-        for (auto& raft : *g->enemySquares) raft->setActive(false);  // keep the sea clear
+        for (auto& raft : g->board().enemySquares()) raft->setActive(false);  // keep the sea clear
     }
     Shark& shark(host::Vec2 at, host::Vec2 velocity = {}, float radius = 0) {
-        host::GameObject& o = host->scene()->instantiate(g->assets.sharkTemplate, {at.x, at.y, 0}, &*g->sharksParent);
+        host::GameObject& o = g->launcher().newShark();
+        o.setPosition({at.x, at.y, 0});
         o.get<host::Rigidbody2D>()->setVelocity(velocity);
         if (radius > 0) o.get<host::CircleCollider2D>()->setRadius(radius);
         Shark& s = *o.get<Shark>();
@@ -45,7 +46,7 @@ protected:
 
 TEST_F(SharkTest, ASharkLeavesOnceItsColliderIsHalfAUnitBeyondAnEdge) {
     for (const host::Vec2 dir : {host::Vec2{1, 0}, host::Vec2{-1, 0}, host::Vec2{0, 1}, host::Vec2{0, -1}}) {
-        g->sharkCount = 100;  // the turn does not end here
+        g->pack().resumeWith(100);  // the turn does not end here
         Shark& s = shark(dir * 5.29f, {}, 0.3f);
         EXPECT_FALSE(s.leftMap) << dir.x << "," << dir.y;
         s.object().setPosition({dir.x * 5.31f, dir.y * 5.31f, 0});
@@ -55,7 +56,7 @@ TEST_F(SharkTest, ASharkLeavesOnceItsColliderIsHalfAUnitBeyondAnEdge) {
 }
 
 TEST_F(SharkTest, LeavingFadesOutAtLowSpeedsAndVanishesAtHigh) {
-    g->sharkCount = 100;
+    g->pack().resumeWith(100);
     for (const float scale : {2.0f, 4.0f}) {
         host->time().timeScale = scale;
         Shark& s = shark({0, 0}, {10, 0});
@@ -78,7 +79,7 @@ TEST_F(SharkTest, LeavingFadesOutAtLowSpeedsAndVanishesAtHigh) {
 
 TEST_F(SharkTest, TheLastSharkOutEndsTheTurnAndAllEightRopesMakeAWrestler) {
     sharkpack::SavedData::getInstance().newScore(10);  // no first-turn hint for a player who knows the game
-    g->sharkCount = 2;
+    g->pack().resumeWith(2);
     Shark& wrestler = shark({0, 0});
     for (int i = 0; i < 8; ++i) bounce(wrestler, i, {0, 0}, {static_cast<float>(i + 1), 1});
     bounce(wrestler, 3, {0, 0}, {20, 1});
@@ -87,14 +88,14 @@ TEST_F(SharkTest, TheLastSharkOutEndsTheTurnAndAllEightRopesMakeAWrestler) {
     bounce(plain, 0, {0, 0}, {1, 1});
     bounce(plain, 0, {0, 0}, {2, 1});
     EXPECT_EQ(plain.uniqueRopeBounces.size(), 1u);
-    const int round = g->round;
+    const int round = g->score().round();
     wrestler.object().setPosition({7, 0, 0});
     frames(1, 0);
-    EXPECT_EQ(g->wrestlersLastTurn, 1);
-    EXPECT_EQ(g->round, round);
+    EXPECT_EQ(g->tally().wrestlersLastTurn(), 1);
+    EXPECT_EQ(g->score().round(), round);
     plain.object().setPosition({0, -7, 0});
     frames(1, 0);
-    EXPECT_EQ(g->round, round + 1) << "the last shark out advances the turn";
+    EXPECT_EQ(g->score().round(), round + 1) << "the last shark out advances the turn";
 }
 
 TEST_F(SharkTest, ATwoRopeCycleIsKickedOnItsFourthBounce) {
@@ -147,26 +148,23 @@ TEST_F(SharkTest, AKickPushesToTheSideItsRuleChooses) {
 }
 
 TEST_F(SharkTest, APickupTouchedByTwoSharksIsTakenOnceAndCountsNextTurn) {
-    host::GameObject& pickup = host->scene()->instantiate(g->assets.sharkIncreaserTemplate, {2, 2, 0});
-    g->gameBoard[6][6] = true;
-    g->sharkIncreasers->emplace_back(pickup);
+    host::GameObject& pickup = g->pack().restorePickup({6, 6});
+    const int pack = g->pack().sharkCount();
     Shark& first = shark({0, 0});
     Shark& second = shark({0, 0});
     auto* trigger = pickup.get<host::CircleCollider2D>();
     first.OnTriggerEnter2D(*trigger);
     second.OnTriggerEnter2D(*trigger);
-    EXPECT_EQ(g->sharkIncreasersGottenThisRound, 1);
-    EXPECT_FALSE(g->gameBoard[6][6]);
-    const int pack = g->sharkCount;
-    EXPECT_EQ(g->sharkCount, pack) << "the pack in flight does not grow";
+    EXPECT_EQ(g->pack().sharkIncreasersGottenThisRound(), 1);
+    EXPECT_FALSE(g->board().gameBoard()[6][6]);
+    EXPECT_EQ(g->pack().sharkCount(), pack) << "the pack in flight does not grow";
     g->AdvanceRound();
-    EXPECT_EQ(g->sharkCount, pack + 1);
+    EXPECT_EQ(g->pack().sharkCount(), pack + 1);
 }
 
 TEST_F(SharkTest, AFinFliesToTheCaveAtSevenAndAHalfUnitsASecond) {
-    host::GameObject& pickup = host->scene()->instantiate(g->assets.sharkIncreaserTemplate, {3, 0, 0});
-    g->sharkIncreasers->emplace_back(pickup);
-    g->NewSharkToCave(pickup);
+    host::GameObject& pickup = g->pack().restorePickup({4, 7});  // 3 units right of the cave
+    g->pack().NewSharkToCave(pickup);
     host::GameObject* fin = host->scene()->find("newFin");
     ASSERT_NE(fin, nullptr);
     host::Ref<host::GameObject> flying(fin);
@@ -177,25 +175,26 @@ TEST_F(SharkTest, AFinFliesToTheCaveAtSevenAndAHalfUnitsASecond) {
 }
 
 TEST_F(SharkTest, CollisionSoundsAreThrottledPerKind) {
-    g->assets.sharkFloatCollisionClip = host::AudioClip::fromSamples("raft", 8000, 1, std::vector<int16_t>(8));
-    g->assets.sharkNonFloatCollisionClip = host::AudioClip::fromSamples("rope", 8000, 1, std::vector<int16_t>(8));
+    g->assets().sharkFloatCollisionClip = host::AudioClip::fromSamples("raft", 8000, 1, std::vector<int16_t>(8));
+    g->assets().sharkNonFloatCollisionClip = host::AudioClip::fromSamples("rope", 8000, 1, std::vector<int16_t>(8));
     auto heard = [&](const char* name) { return std::count(audio.played().begin(), audio.played().end(), name); };
-    g->SharkCollision(true);
+    g->launcher().SharkCollision(true);
     frames(1, 0.02f);
-    g->SharkCollision(false);
-    g->SharkCollision(true);
+    g->launcher().SharkCollision(false);
+    g->launcher().SharkCollision(true);
     EXPECT_EQ(heard("raft"), 1) << "the next step is too soon";
     EXPECT_EQ(heard("rope"), 1) << "the other kind has its own throttle";
-    EXPECT_EQ(g->sharkFloatSoundCount, 2);
+    EXPECT_EQ(g->launcher().sharkFloatSoundCount(), 2);
     const struct {
         float scale;
         int steps;
     } table[] = {{1, 3}, {2, 5}, {4, 9}, {8, 17}, {10, 21}};
     for (const auto& c : table) {
-        g->sharkNonFloatSoundCount = 0;
+        host->time().timeScale = 1;
+        while (g->launcher().sharkNonFloatSoundCount() > 0) frames(1, 0.02f);  // the last throttle runs out
         host->time().timeScale = c.scale;
-        g->SharkCollision(false);
-        EXPECT_EQ(g->sharkNonFloatSoundCount, c.steps) << c.scale;
+        g->launcher().SharkCollision(false);
+        EXPECT_EQ(g->launcher().sharkNonFloatSoundCount(), c.steps) << c.scale;
     }
 }
 

@@ -23,40 +23,28 @@ protected:
         clearBoard();
     }
     void clearBoard() {
-        for (auto* list : {&*g->enemySquares, &*g->sharkIncreasers}) {
-            for (auto& piece : *list)
-                if (piece) piece->destroy();
-            list->clear();
-        }
-        for (auto& row : g->gameBoard) row.fill(false);
+        g->board().clear();
         frames(1);
     }
     host::GameObject& piece(Square at) {
         host::GameObject& o = host->scene()->create("piece");
-        o.setPosition({GameSceneScript::SqIndexToEnemyPos(at.second), GameSceneScript::SqIndexToEnemyPos(at.first), 0});
-        g->gameBoard[at.first][at.second] = true;
+        o.setPosition({sharkpack::GameBoard::SqIndexToEnemyPos(at.second), sharkpack::GameBoard::SqIndexToEnemyPos(at.first), 0});
+        g->board().mark({at.first, at.second});
         return o;
     }
-    host::GameObject& chum(Square at, int life) {
-        host::GameObject& o = host->scene()->instantiate(g->assets.chumTemplate);
-        o.setPosition({GameSceneScript::SqIndexToEnemyPos(at.second), GameSceneScript::SqIndexToEnemyPos(at.first), 0});
-        o.get<sharkpack::Chum>()->chumLife = life;
-        g->gameBoard[at.first][at.second] = true;
-        g->enemySquares->emplace_back(o);
-        return o;
-    }
+    host::GameObject& chum(Square at, int life) { return raftAt(*g, at.first, at.second, life); }
     static Square squareOf(host::Vec2 p) {
-        return {GameSceneScript::EnemyPosToSqIndex(p.y), GameSceneScript::EnemyPosToSqIndex(p.x)};
+        return {sharkpack::GameBoard::EnemyPosToSqIndex(p.y), sharkpack::GameBoard::EnemyPosToSqIndex(p.x)};
     }
     // Steps a piece from `from` with `blocked` squares taken; returns where it went.
     Square step(Square from, const std::vector<Square>& blocked) {
         clearBoard();
-        for (const Square& b : blocked) g->gameBoard[b.first][b.second] = true;
+        for (const Square& b : blocked) g->board().mark({b.first, b.second});
         host::GameObject& p = piece(from);
-        const Square to = squareOf(g->AdvancePieceTowardCenter(p));
-        EXPECT_TRUE(g->gameBoard[to.first][to.second]) << "the piece holds the square it went to";
+        const Square to = squareOf(g->board().AdvancePieceTowardCenter(p));
+        EXPECT_TRUE(g->board().gameBoard()[to.first][to.second]) << "the piece holds the square it went to";
         if (to != from) {
-            EXPECT_FALSE(g->gameBoard[from.first][from.second]) << "and has left its old one";
+            EXPECT_FALSE(g->board().gameBoard()[from.first][from.second]) << "and has left its old one";
         }
         return to;
     }
@@ -79,11 +67,11 @@ TEST_F(TurnAdvanceTest, TheFirstTurnBringsOneRaftOnAnUpperOuterSquare) {
         host = std::make_unique<host::Host>(platform, audio, host::ScreenInfo{540, 960, 160}, seed);
         scenes::registerScenes(*host);
         GameSceneScript& game = startGame();
-        ASSERT_EQ(game.round, 1);
-        ASSERT_EQ(game.enemySquares->size(), 1u);
-        EXPECT_TRUE(game.sharkIncreasers->empty()) << "no pickup in the first turn";
+        ASSERT_EQ(game.score().round(), 1);
+        ASSERT_EQ(game.board().enemySquares().size(), 1u);
+        EXPECT_TRUE(game.board().sharkIncreasers().empty()) << "no pickup in the first turn";
         runFor(0.6f);
-        const host::GameObject& raft = *game.enemySquares->front();
+        const host::GameObject& raft = *game.board().enemySquares().front();
         EXPECT_EQ(raft.get<sharkpack::Chum>()->chumLife, 1);
         const Square at = squareOf(raft.position().xy());
         EXPECT_TRUE(allowed.count(at)) << at.first << "," << at.second;
@@ -100,37 +88,37 @@ TEST_F(TurnAdvanceTest, APieceMovesToTheSquareItStepsToOrStaysOnItsOwn) {
 }
 
 TEST_F(TurnAdvanceTest, TheStepsFollowTheScore) {
-    g->round = 250;
+    g->score().resumeAt(250);
     const auto sideways = stepOutcomes({6, 8}, {{5, 7}}, 100);
     EXPECT_EQ(sideways.size(), 1u);
     EXPECT_EQ(sideways.begin()->first, (Square{6, 7}));
-    g->round = 249;
+    g->score().resumeAt(249);
     EXPECT_EQ(stepOutcomes({6, 8}, {{5, 7}}, 100).size(), 2u) << "below 250 the coin decides";
 }
 
 TEST_F(TurnAdvanceTest, PiecesMoveInListOrderSoALaterMoverCanBlockAnEarlierOne) {
     host::GameObject& outer = chum({7, 4}, 3);
     host::GameObject& inner = chum({6, 4}, 3);
-    g->round = 3;
-    g->AdvanceEnemies();
+    g->score().resumeAt(3);
+    g->rafts().AdvanceEnemies();
     runFor(0.6f);
     EXPECT_EQ(squareOf(outer.position().xy()), (Square{7, 4})) << "blocked by inner, which only moved afterwards";
     EXPECT_EQ(squareOf(inner.position().xy()), (Square{5, 4}));
 }
 
 TEST_F(TurnAdvanceTest, AnEmptyBoardIsACleanSweep) {
-    g->round = 19;
+    g->score().resumeAt(19);
     g->AdvanceRound();
     EXPECT_TRUE(sharkpack::AchievementsManager::getInstance().Achieved(sharkpack::AchieveId::Tidy1))
         << "the sweep is judged at the turn end, score 20";
-    EXPECT_FALSE(g->cleanSweepLastTurn) << "and the flag is used up";
+    EXPECT_FALSE(g->tally().cleanSweepLastTurn()) << "and the flag is used up";
 }
 
 TEST_F(TurnAdvanceTest, CoveringTheCaveEndsTheGameWithTheScoreOfTheTurnPlayed) {
     for (const bool boardStored : {false, true}) {
+        g = &startGame();  // a game of its own each time
         clearBoard();
-        g->round = 17;
-        g->roundOver = g->scorePosted = false;
+        g->score().resumeAt(17);
         sharkpack::SavedData& saved = sharkpack::SavedData::getInstance();
         saved.newScore(50);  // an old best, so that the final score writes nothing of its own
         if (boardStored) saved.saveGameBoard(g->buildSaveBoardData());
@@ -138,9 +126,9 @@ TEST_F(TurnAdvanceTest, CoveringTheCaveEndsTheGameWithTheScoreOfTheTurnPlayed) {
         const int writes = saved.writeCount();
         const auto scoresBefore = saved.getGameStats().lastScores.value_or(std::vector<int32_t>{}).size();
         g->AdvanceRound();
-        EXPECT_TRUE(g->roundOver);
-        EXPECT_EQ(g->round, 17);
-        EXPECT_FALSE(g->cleanSweepLastTurn);
+        EXPECT_TRUE(g->score().roundOver());
+        EXPECT_EQ(g->score().round(), 17);
+        EXPECT_FALSE(g->tally().cleanSweepLastTurn());
         ASSERT_TRUE(saved.getGameStats().lastScores);
         EXPECT_EQ(saved.getGameStats().lastScores->front(), 17);
         EXPECT_EQ(saved.getGameStats().lastScores->size(), scoresBefore + 1) << "posted once";
@@ -152,44 +140,44 @@ TEST_F(TurnAdvanceTest, CoveringTheCaveEndsTheGameWithTheScoreOfTheTurnPlayed) {
 
 TEST_F(TurnAdvanceTest, TheTurnAdvanceLeavesNothingOfTheShotBehind) {
     runFor(0.6f);
-    ASSERT_TRUE(g->aimingShark);
+    ASSERT_TRUE(g->aiming().aimingShark());
     g->LaunchSharks({6, 8.48f});
-    for (int i = 0; i < 60 * 60 && g->round == 1; ++i) frames(1);
-    ASSERT_EQ(g->round, 2) << "the shot ended and the turn advanced";
-    EXPECT_EQ(g->currentLaunchVel.x, 0);
-    EXPECT_EQ(g->currentLaunchVel.y, 0);
-    EXPECT_EQ(g->unscaledLaunchStartTime, 0);
-    EXPECT_EQ(g->launchStartTime, 0);
-    EXPECT_FALSE(g->preLaunchBoardData);
-    EXPECT_FALSE(g->preLaunchAlreadySaved);
+    for (int i = 0; i < 60 * 60 && g->score().round() == 1; ++i) frames(1);
+    ASSERT_EQ(g->score().round(), 2) << "the shot ended and the turn advanced";
+    EXPECT_EQ(g->launcher().currentLaunchVel().x, 0);
+    EXPECT_EQ(g->launcher().currentLaunchVel().y, 0);
+    EXPECT_EQ(g->launcher().unscaledLaunchStartTime(), 0);
+    EXPECT_EQ(g->speedUp().launchStartTime(), 0);
+    EXPECT_FALSE(g->shot().preLaunchBoardData());
+    EXPECT_FALSE(g->shot().preLaunchAlreadySaved());
     EXPECT_EQ(host->time().timeScale, 1);
 }
 
 TEST_F(TurnAdvanceTest, AFullOuterRingTakesNoNewPieces) {
     for (int i = 0; i <= 8; ++i)
         for (const Square& s : {Square{0, i}, Square{8, i}, Square{i, 0}, Square{i, 8}})
-            g->gameBoard[s.first][s.second] = true;
-    g->round = 40;
-    EXPECT_FALSE(g->GetRandomEnemySpawnPosition());
-    const size_t before = g->enemySquares->size();
-    g->AdvanceEnemies();
-    g->AdvanceSharkIncreasers();
-    EXPECT_EQ(g->enemySquares->size(), before);
-    EXPECT_TRUE(g->sharkIncreasers->empty());
+            g->board().mark({s.first, s.second});
+    g->score().resumeAt(40);
+    EXPECT_FALSE(g->board().GetRandomEnemySpawnPosition());
+    const size_t before = g->board().enemySquares().size();
+    g->rafts().AdvanceEnemies();
+    g->pack().AdvanceSharkIncreasers();
+    EXPECT_EQ(g->board().enemySquares().size(), before);
+    EXPECT_TRUE(g->board().sharkIncreasers().empty());
 }
 
 TEST_F(TurnAdvanceTest, NewRaftsGlideInFromOffTheBoardAndFadeIn) {
-    g->round = 9;  // the tenth turn brings three
+    g->score().resumeAt(9);  // the tenth turn brings three
     g->AdvanceRound();
-    ASSERT_EQ(g->enemySquares->size(), 3u);
-    for (const auto& raft : *g->enemySquares) {
+    ASSERT_EQ(g->board().enemySquares().size(), 3u);
+    for (const auto& raft : g->board().enemySquares()) {
         const host::Vec3 p = raft->position();
         EXPECT_GT(std::max(std::abs(p.x), std::abs(p.y)), 4.5f) << "starts at its entry point";
         EXPECT_EQ(raft->get<host::SpriteRenderer>()->color().a, 0);
         EXPECT_EQ(raft->get<sharkpack::Chum>()->chumLife, 10);
     }
     runFor(0.55f);
-    for (const auto& raft : *g->enemySquares) {
+    for (const auto& raft : g->board().enemySquares()) {
         const host::Vec3 p = raft->position();
         EXPECT_FLOAT_EQ(std::max(std::abs(p.x), std::abs(p.y)), 4) << "on an outer square";
         EXPECT_FLOAT_EQ(raft->get<host::SpriteRenderer>()->color().a, 1);
@@ -200,21 +188,21 @@ TEST_F(TurnAdvanceTest, NewRaftsGlideInFromOffTheBoardAndFadeIn) {
 // until score 30, when the rafts are left to drift into the cave.
 TEST_F(TurnAdvanceTest, ThirtyTurnsOfDriftEndWhenARaftReachesTheCave) {
     std::map<int, host::Color> seaAt;
-    while (g->round < 60) {
+    while (g->score().round() < 60) {
         g->AdvanceRound();
-        if (g->roundOver) break;  // the next round start would begin a new game
+        if (g->score().roundOver()) break;  // the next round start would begin a new game
         runFor(0.6f);
-        seaAt[g->round] = host->mainCamera()->backgroundColor;
-        for (const auto& raft : std::vector<host::Ref<host::GameObject>>(*g->enemySquares)) {
+        seaAt[g->score().round()] = host->mainCamera()->backgroundColor;
+        for (const auto& raft : std::vector<host::Ref<host::GameObject>>(g->board().enemySquares())) {
             auto& c = *raft->get<sharkpack::Chum>();
-            EXPECT_LE(c.chumLife, g->round) << "a raft's life is the turn it came in";
-            if (g->round < 30 && GameSceneScript::SquareRim(*raft) <= 2) c.DamageChumBy(c.chumLife);
+            EXPECT_LE(c.chumLife, g->score().round()) << "a raft's life is the turn it came in";
+            if (g->score().round() < 30 && sharkpack::GameBoard::SquareRim(*raft) <= 2) c.DamageChumBy(c.chumLife);
         }
         frames(1);
     }
-    EXPECT_TRUE(g->roundOver);
-    EXPECT_GE(g->round, 30);
-    EXPECT_LT(g->round, 36) << "undefended, a raft needs only a few turns to reach the cave";
+    EXPECT_TRUE(g->score().roundOver());
+    EXPECT_GE(g->score().round(), 30);
+    EXPECT_LT(g->score().round(), 36) << "undefended, a raft needs only a few turns to reach the cave";
     for (const int band : {10, 20, 30}) {
         EXPECT_NE(seaAt[band - 1], seaAt[band]) << "the sea changes at " << band;
         EXPECT_EQ(seaAt[band], seaAt[band + 1]) << "and stays for the band";

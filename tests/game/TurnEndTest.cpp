@@ -21,9 +21,7 @@ protected:
         GameTest::SetUp();
         g = &startGame();
         runFor(0.6f);
-        for (auto& raft : *g->enemySquares) raft->destroy();
-        g->enemySquares->clear();
-        for (auto& row : g->gameBoard) row.fill(false);
+        g->board().clear();
         frames(1);
     }
     std::vector<std::string> bannerTitles() {
@@ -35,6 +33,10 @@ protected:
     }
     int banners() { return static_cast<int>(bannerTitles().size()); }
     bool earned(AchieveId id) { return AchievementsManager::getInstance().Achieved(id); }
+    // This turn's sharks that touched every rope.
+    void wrestlers(int count) {
+        for (int i = 0; i < count; ++i) g->tally().wrestlerLeft();
+    }
 };
 
 TEST_F(TurnEndTest, BannersLingerTwoAndAHalfSecondsApartTheTopOneLeavingFirst) {
@@ -42,7 +44,7 @@ TEST_F(TurnEndTest, BannersLingerTwoAndAHalfSecondsApartTheTopOneLeavingFirst) {
     list[0].title = "first";
     list[1].title = "second";
     list[2].title = "third";
-    g->ShowAchieves(list);
+    g->banners().ShowAchieves(list);
     EXPECT_EQ(bannerTitles(), (std::vector<std::string>{"first", "second", "third"})) << "the last lies on top";
     // Each slides in for 0.3 s, lingers 7.5, 5 or 2.5 s and slides out for 0.3 s: the top one goes first.
     using Titles = std::vector<std::string>;
@@ -60,8 +62,8 @@ TEST_F(TurnEndTest, BannersLingerTwoAndAHalfSecondsApartTheTopOneLeavingFirst) {
 }
 
 TEST_F(TurnEndTest, TheRiskTakerNeedsScoreElevenAndNoBite) {
-    g->sharkCount = 150;
-    g->round = 9;
+    g->pack().resumeWith(150);
+    g->score().resumeAt(9);
     g->AdvanceRound();  // score 10
     EXPECT_FALSE(earned(AchieveId::RiskTaker));
     runFor(0.6f);
@@ -70,29 +72,27 @@ TEST_F(TurnEndTest, TheRiskTakerNeedsScoreElevenAndNoBite) {
 }
 
 TEST_F(TurnEndTest, AWrestlerIsCheckedOncePerGame) {
-    g->wrestlersLastTurn = AchievementMeta::WrestlerVal;
+    wrestlers(AchievementMeta::WrestlerVal);
     g->AdvanceRound();
     EXPECT_TRUE(earned(AchieveId::Wrestler));
-    EXPECT_TRUE(g->wrestlerSeenThisSession);
-    EXPECT_EQ(g->wrestlersLastTurn, 0);
+    EXPECT_TRUE(g->tally().wrestlerSeenThisSession());
+    EXPECT_EQ(g->tally().wrestlersLastTurn(), 0);
     runFor(9);
-    g->wrestlersLastTurn = AchievementMeta::WrestlerVal;
+    wrestlers(AchievementMeta::WrestlerVal);
     g->AdvanceRound();
     EXPECT_EQ(banners(), 0) << "no second wrestler banner in this game";
 }
 
 TEST_F(TurnEndTest, ALostTurnAddsItsCountsButChecksNothing) {
-    g->round = 30;
-    g->numSharksBitesLastRound = 7;
-    g->numChumDestroyedLastRound = 2;
-    g->wrestlersLastTurn = AchievementMeta::WrestlerVal;
-    host::GameObject& raft = host->scene()->instantiate(g->assets.chumTemplate, {0, 1, 0});
-    g->gameBoard[5][4] = true;
-    g->enemySquares->emplace_back(raft);
+    g->score().resumeAt(30);
+    for (int i = 0; i < 7; ++i) g->tally().EnemyBit();
+    for (int i = 0; i < 2; ++i) g->tally().raftSunk(false);
+    wrestlers(AchievementMeta::WrestlerVal);
+    raftAt(*g, 5, 4, 3);
     const auto& stats = SavedData::getInstance().getGameStats();
     const int bites = stats.sharkBiteCount, sunk = stats.chumDestroyCount;
     g->AdvanceRound();
-    ASSERT_TRUE(g->roundOver);
+    ASSERT_TRUE(g->score().roundOver());
     EXPECT_EQ(stats.sharkBiteCount, bites + 7);
     EXPECT_EQ(stats.chumDestroyCount, sunk + 2);
     EXPECT_FALSE(earned(AchieveId::Wrestler));
@@ -102,7 +102,7 @@ TEST_F(TurnEndTest, ALostTurnAddsItsCountsButChecksNothing) {
 TEST_F(TurnEndTest, ZombieModeUnlocksOnlyInTheGameThatFirstReaches25) {
     for (const bool firstTime : {true, false}) {
         if (!firstTime) SavedData::getInstance().newScore(40);
-        g->round = 24;
+        g->score().resumeAt(24);
         g->AdvanceRound();
         const auto titles = bannerTitles();
         const bool unlocked = std::find(titles.begin(), titles.end(), "zombie mode unlocked") != titles.end();
@@ -112,7 +112,7 @@ TEST_F(TurnEndTest, ZombieModeUnlocksOnlyInTheGameThatFirstReaches25) {
 }
 
 TEST_F(TurnEndTest, ReachingTenShowsTheFirstHighScore) {
-    g->round = 9;
+    g->score().resumeAt(9);
     g->AdvanceRound();
     const auto titles = bannerTitles();
     EXPECT_NE(std::find(titles.begin(), titles.end(), "High Score #1"), titles.end());

@@ -65,18 +65,13 @@ public:
     void showAchievements() { pressInMenu("AchievementsButt"); }
     // A raft one square from the cave: the next turn's drift ends the game.
     void loseNextTurn() {
-        host::GameObject& o = host->scene()->instantiate(g->assets.chumTemplate);
-        o.setPosition({GameSceneScript::SqIndexToEnemyPos(4), GameSceneScript::SqIndexToEnemyPos(5), 0});
-        o.get<sharkpack::Chum>()->chumLife = 3;
-        g->gameBoard[5][4] = true;
-        g->enemySquares->emplace_back(o);
+        raftAt(*g, 5, 4, 3);
         g->AdvanceRound();
         untilTheDialogIsFilled();
     }
     // The first turn's pack comes home with rafts left: a new player gets the hint.
     void missTheFirstTurn() {
-        g->sharksCompletedPath = g->sharkCount - 1;
-        g->SharkLeftMap(false);
+        for (int out = 0; out < g->pack().sharkCount(); ++out) g->SharkLeftMap(false);
         untilTheDialogIsFilled();
     }
 };

@@ -27,18 +27,14 @@ protected:
         for (int turn = 0; turn < 3; ++turn) {
             g->AdvanceRound();
             runFor(0.6f);
-            seen.insert(seen.end(), {g->round, static_cast<int>(g->enemySquares->size()), g->roundOver});
+            seen.insert(seen.end(), {g->score().round(), static_cast<int>(g->board().enemySquares().size()), g->score().roundOver()});
         }
-        g->round = 12;
-        host::GameObject& raft = host->scene()->instantiate(g->assets.chumTemplate);
-        raft.setPosition({GameSceneScript::SqIndexToEnemyPos(4), GameSceneScript::SqIndexToEnemyPos(5), 0});
-        raft.get<Chum>()->chumLife = 3;
-        g->gameBoard[5][4] = true;
-        g->enemySquares->emplace_back(raft);
+        g->score().resumeAt(12);
+        raftAt(*g, 5, 4, 3);
         g->AdvanceRound();
-        seen.insert(seen.end(), {g->round, g->roundOver});
+        seen.insert(seen.end(), {g->score().round(), g->score().roundOver()});
         seen.push_back(playAgain());
-        seen.insert(seen.end(), {game().round, game().roundOver});
+        seen.insert(seen.end(), {game().score().round(), game().score().roundOver()});
         return seen;
     }
     // The next process, on `folder`.

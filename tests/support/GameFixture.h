@@ -32,6 +32,12 @@ protected:
         return startGame();
     }
     sharkpack::GameSceneScript& game() { return *sharkpack::GameSceneScript::find(*host->scene()); }
+    // A raft on the square (row, col) with `life`, laid on the board as a stored game would lay it.
+    static host::GameObject& raftAt(sharkpack::GameSceneScript& g, int row, int col, int life) {
+        sharkpack::SavedBoardItem item(sharkpack::BoardItemType::Chum, row, col);
+        item.chumLife = life;
+        return g.rafts().restore(item);
+    }
     sharkpack::DialogScript& dialog() { return *host->scene()->find("Dialog")->get<sharkpack::DialogScript>(); }
     // Waits for the dialog to open, then presses its button as a player would. False if there is none.
     bool pressDialogButton(size_t index = 0) {

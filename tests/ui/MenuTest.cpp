@@ -84,7 +84,7 @@ TEST_F(MenuTest, BackClosesTheConfirmationThenTheMenu) {
 }
 
 TEST_F(MenuTest, AConfirmedRestartPostsTheScoreOnceAndStartsAFreshGame) {
-    g->round = 17;
+    g->score().resumeAt(17);
     host->setFocus(false);
     host->setFocus(true);
     ASSERT_TRUE(SavedData::getInstance().hasSavedGame());
@@ -97,7 +97,7 @@ TEST_F(MenuTest, AConfirmedRestartPostsTheScoreOnceAndStartsAFreshGame) {
     EXPECT_EQ(SavedData::getInstance().getGameStats().lastScores->front(), 17);
     EXPECT_EQ(SavedData::getInstance().getGameStats().lastScores->size(), 1u);
     EXPECT_FALSE(SavedData::getInstance().hasSavedGame());
-    EXPECT_EQ(game().round, 1);
+    EXPECT_EQ(game().score().round(), 1);
     EXPECT_EQ(host->time().timeScale, 1);
 }
 
@@ -120,7 +120,7 @@ TEST_F(MenuTest, TheSoundButtonSwitchesTheIconAndTheMusic) {
 }
 
 TEST_F(MenuTest, TheServiceButtonsOpenTheLocalScreens) {
-    g->round = 9;
+    g->score().resumeAt(9);
     g->AdvanceRound();  // a score of 10: a leaderboard entry and the first high score
     runFor(0.6f);
     MenuScript& menu = openMenu();
@@ -164,7 +164,7 @@ TEST_F(MenuTest, AClosedServiceScreenStaysClosed) {
         runFor(0.6f);
         ASSERT_TRUE(menuDialog().butts);
         tap(*(*menuDialog().butts)[0]);  // "yes"
-        ASSERT_EQ(game().round, 1) << "a fresh game";
+        ASSERT_EQ(game().score().round(), 1) << "a fresh game";
         tap("MenuButton");
         ASSERT_TRUE(present("InGameMenu"));
         EXPECT_FALSE(present("ServiceScreen")) << "the menu after a restart";

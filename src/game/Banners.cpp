@@ -1,7 +1,11 @@
+#include "game/Banners.h"
+
 #include "achievements/AchievementMeta.h"
-#include "game/GameSceneScript.h"
+#include "game/GameSceneAssets.h"
+#include "game/SceneAudio.h"
 #include "host/Canvas.h"
 #include "host/Host.h"
+#include "host/Render.h"
 #include "host/Tween.h"
 #include "themes/ThemeManager.h"
 
@@ -14,14 +18,13 @@ constexpr float kBannerY = 150;
 constexpr float kEdgeOverlap = 20;
 }  // namespace
 
-void GameSceneScript::ShowAchieves(const std::vector<AchievementMeta>& list) {
-    // All start at once, stacked with the last on top; the top one leaves first.
+void Banners::ShowAchieves(const std::vector<AchievementMeta>& list) {
     const auto count = static_cast<float>(list.size());
     for (size_t i = 0; i < list.size(); ++i) ShowAchievement(list[i], (count - static_cast<float>(i)) * kLingerStep);
 }
 
-void GameSceneScript::ShowAchievement(const AchievementMeta& meta, float lingerTime) {
-    host::GameObject& banner = scene().instantiate(assets.achievementBannerTemplate, &*hudCanvas);
+void Banners::ShowAchievement(const AchievementMeta& meta, float lingerTime) {
+    host::GameObject& banner = owner_.scene().instantiate(assets_.achievementBannerTemplate, hudCanvas_.get());
     const auto texts = banner.getAllInChildren<host::Text>();
     if (texts.size() < 2) return;
     ThemeManager& themes = ThemeManager::getInstance();
@@ -33,10 +36,10 @@ void GameSceneScript::ShowAchievement(const AchievementMeta& meta, float lingerT
         texts[1]->text = *meta.description;
         texts[1]->setColor(themes.GetGameTextPrimaryColor());
     }
-    const float referenceWidth = hudCanvas->get<host::Canvas>()->referenceResolution.x;
+    const float referenceWidth = hudCanvas_->get<host::Canvas>()->referenceResolution.x;
     const float a = (referenceWidth + banner.rectSize().x) * 0.5f - kEdgeOverlap;
     banner.makeRect().anchoredPosition = {a, kBannerY};
-    host::TweenManager& tweens = host().tweens();
+    host::TweenManager& tweens = owner_.host().tweens();
     auto slide = tweens.sequence(banner);
     slide->append(tweens.moveLocalX(banner, 0, kSlideSeconds)->setEase(host::Ease::OutBack));
     slide->appendInterval(lingerTime);
@@ -45,7 +48,7 @@ void GameSceneScript::ShowAchievement(const AchievementMeta& meta, float lingerT
     slide->onComplete([ref] {
         if (ref) ref->destroy();
     });
-    playAudioClip(assets.achieveClip);
+    audio_.playAudioClip(assets_.achieveClip);
 }
 
 }  // namespace sharkpack

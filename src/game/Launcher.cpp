@@ -1,0 +1,62 @@
+#include "game/Launcher.h"
+
+#include "game/GameSceneAssets.h"
+#include "game/SceneAudio.h"
+#include "host/Host.h"
+#include "host/Physics.h"
+
+namespace sharkpack {
+
+namespace {
+
+constexpr double kReleaseSpacing = 0.1;  // game seconds between two sharks of a pack
+
+void countDown(int& counter) {
+    if (counter >= 1) --counter;
+}
+
+}  // namespace
+
+void Launcher::launch(int sharkCount, host::Vec2 launchVel) {
+    sharksStillToLaunch_ = sharkCount;
+    unscaledLaunchStartTime_ = owner_.host().time().time;
+    currentLaunchVel_ = launchVel;
+}
+
+void Launcher::FixedUpdate(int sharkCount) {
+    if (unscaledLaunchStartTime_ != 0 && sharksStillToLaunch_ >= 1) {
+        const int released = sharkCount - sharksStillToLaunch_;
+        const int due = static_cast<int>((owner_.host().time().time - unscaledLaunchStartTime_) / kReleaseSpacing) + 1;
+        if (released < due) LaunchShark(newShark(), currentLaunchVel_);
+    }
+    countDown(sharkFloatSoundCount_);
+    countDown(sharkNonFloatSoundCount_);
+}
+
+host::GameObject& Launcher::newShark() {
+    host::GameObject& shark = owner_.scene().instantiate(assets_.sharkTemplate, sharksParent_.get());
+    shark.get<Shark>()->reportTo(reports_);
+    return shark;
+}
+
+void Launcher::LaunchShark(host::GameObject& shark, host::Vec2 vel) {
+    shark.get<host::Rigidbody2D>()->setVelocity(vel);
+    shark.get<Shark>()->Launched();
+    --sharksStillToLaunch_;
+}
+
+void Launcher::SharkCollision(bool isFloat) {
+    int& counter = isFloat ? sharkFloatSoundCount_ : sharkNonFloatSoundCount_;
+    if (counter != 0) return;
+    const host::Time& time = owner_.host().time();
+    const int s = static_cast<int>(time.timeScale);
+    counter = 3 * s - static_cast<int>(time.timeScale - 1);
+    audio_.playAudioClip(isFloat ? assets_.sharkFloatCollisionClip : assets_.sharkNonFloatCollisionClip);
+}
+
+void Launcher::endShot() {
+    currentLaunchVel_ = {};
+    unscaledLaunchStartTime_ = 0;
+}
+
+}  // namespace sharkpack
