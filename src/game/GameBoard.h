@@ -59,7 +59,6 @@ public:
     // Takes every piece off and frees every square: a board laid out afresh.
     void clear();
 
-    bool DeclareMoveToSquare(int row, int col) { return rules::claim(gameBoard_, {row, col}); }
     // Starts the half-second move of `piece` to the square's centre and answers that centre at once.
     host::Vec2 MoveToSquare(host::GameObject& piece, int squareRow, int squareCol);
     // One step of the piece toward the cave; answers where it goes, or where it stays.

@@ -111,7 +111,7 @@ void GameSceneScript::Update() {
                           board_.gameBoard()[kAboveCave.row][kAboveCave.col]);
 }
 
-void GameSceneScript::FixedUpdate() { launcher_.FixedUpdate(pack_.sharkCount()); }
+void GameSceneScript::FixedUpdate() { launcher_.fixedStep(pack_.sharkCount()); }
 
 void GameSceneScript::LateUpdate() {
     const double now = host().time().unscaledTime;

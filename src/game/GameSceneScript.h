@@ -51,7 +51,7 @@ public:
     void OnApplicationPause(bool pauseStatus) override { setPaused(pauseStatus); }
 
     // What the menu asks of the game.
-    int currentScore() const override { return score_.round(); }
+    int currentScore() const override { return GetCurrentRound(); }
     void openMenu() override { GoToMenu(); }
     void returnFromMenu() override { ResumePlay(); }
     void abandonGame() override { score_.ClearBoardAndPostScoreForDefiniteRoundOver(); }
@@ -73,8 +73,8 @@ public:
     void PrepareNewRound();
     void PrepareNewRoundIfAppropriate();
     void ShowNextAchieveAndThenReloadScene();
-    void colorChum(host::GameObject& chum, float posX, float posY, bool skipTween = false) {
-        rafts_.colorChum(chum, posX, posY, skipTween);
+    void colorChum(host::GameObject& raft, float posX, float posY, bool skipTween = false) {
+        rafts_.colorChum(raft, posX, posY, skipTween);
     }
 
     // Saving and resuming a game in progress.

@@ -147,16 +147,16 @@ void Hints::recolour(host::Color hudText) {
 void Hints::ToggleHighlightOnFirstEnemy(bool highlightOn) {
     const GameBoard::Pieces& rafts = board_.enemySquares();
     if (score_.round() != 1 || rafts.size() != 1 || !rafts.front()) return;
-    host::GameObject& chum = *rafts.front();
+    host::GameObject& raft = *rafts.front();
     host::TweenManager& tweens = owner_.host().tweens();
-    host::SpriteRenderer* raft = spriteOf(&chum);
-    host::Text* label = chum.get<Chum>()->getChumLabel();
+    host::SpriteRenderer* body = spriteOf(&raft);
+    host::Text* label = raft.get<Chum>()->getChumLabel();
     const bool running = tweens.isPlaying(kHighlightId);
     if (highlightOn && !running) {
-        if (raft) highlightSprite(*raft, kHighlightId);
-        numFirstEnemyChildren_ = static_cast<int>(chum.childCount());
+        if (body) highlightSprite(*body, kHighlightId);
+        numFirstEnemyChildren_ = static_cast<int>(raft.childCount());
         for (int i = 0; i < numFirstEnemyChildren_; ++i) {
-            host::GameObject* child = chum.child(i);
+            host::GameObject* child = raft.child(i);
             const std::string id = kHighlightId + std::to_string(i);
             if (auto* sprite = spriteOf(child)) highlightSprite(*sprite, id);
             if (auto* inner = spriteOf(child->child(0))) highlightSprite(*inner, id + "tt");
@@ -165,12 +165,12 @@ void Hints::ToggleHighlightOnFirstEnemy(bool highlightOn) {
     } else if (!highlightOn && running) {
         for (int i = 0; i < numFirstEnemyChildren_; ++i) {
             const std::string id = kHighlightId + std::to_string(i);
-            host::GameObject* child = chum.child(i);
+            host::GameObject* child = raft.child(i);
             unhighlightSprite(spriteOf(child), id);
             if (child && child->child(0)) unhighlightSprite(spriteOf(child->child(0)), id + "tt");
         }
         tweens.kill(kHighlightLabelId);
-        unhighlightSprite(raft, kHighlightId);
+        unhighlightSprite(body, kHighlightId);
         alphasBeforeHighlight_.clear();
         if (label) tweens.fade(*label, 1, 0);
     }

@@ -30,7 +30,6 @@ public:
     // A resumed game has seen the approach hints its stored board says.
     void restore(bool approach, bool closeApproach);
 
-    host::GameObject* instructLabel() const { return instructLabel_.get(); }
     void CreateInstructLabelIfNeeded();
     void RemoveInstructLabel();
     // At the round start: the first game's instruction with its finger, or what the rafts call for; a resumed

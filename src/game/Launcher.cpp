@@ -23,7 +23,7 @@ void Launcher::launch(int sharkCount, host::Vec2 launchVel) {
     currentLaunchVel_ = launchVel;
 }
 
-void Launcher::FixedUpdate(int sharkCount) {
+void Launcher::fixedStep(int sharkCount) {
     if (unscaledLaunchStartTime_ != 0 && sharksStillToLaunch_ >= 1) {
         const int released = sharkCount - sharksStillToLaunch_;
         const int due = static_cast<int>((owner_.host().time().time - unscaledLaunchStartTime_) / kReleaseSpacing) + 1;

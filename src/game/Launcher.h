@@ -35,7 +35,7 @@ public:
     // A shot of `sharkCount` sharks at `launchVel` starts now.
     void launch(int sharkCount, host::Vec2 launchVel);
     // Every fixed step: the next shark when it is due, and the sound throttles.
-    void FixedUpdate(int sharkCount);
+    void fixedStep(int sharkCount);
     // A new shark in the cave, reporting to the game.
     host::GameObject& newShark();
     void LaunchShark(host::GameObject& shark, host::Vec2 vel);

@@ -57,15 +57,15 @@ void Pack::AdvanceSharkIncreasers() {
     board_.addPickup(pickup, rules::squareAt(spot->x, spot->y));
 }
 
-void Pack::SharkIncreaseAcquired(host::GameObject& increaser) {
-    board_.release(GameBoard::squareOf(increaser));
+void Pack::SharkIncreaseAcquired(host::GameObject& pickup) {
+    board_.release(GameBoard::squareOf(pickup));
     ++sharkIncreasersGottenThisRound_;
-    NewSharkToCave(increaser);
+    NewSharkToCave(pickup);
 }
 
-void Pack::NewSharkToCave(host::GameObject& increaser) {
-    board_.removePickup(increaser);
-    const host::Vec3 from = increaser.position();
+void Pack::NewSharkToCave(host::GameObject& pickup) {
+    board_.removePickup(pickup);
+    const host::Vec3 from = pickup.position();
     host::GameObject& fin = owner_.scene().instantiate(assets_.newFinTemplate, from);
     Utilities::setAlpha(fin, kFinAlpha);
     fin.setLocalScale({from.x > 0 ? 1.0f : -1.0f, 1, 1});

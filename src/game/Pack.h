@@ -37,8 +37,8 @@ public:
     // The pickups taken during the turn join the pack; answers how many.
     int takeGains();
     void AdvanceSharkIncreasers();
-    void SharkIncreaseAcquired(host::GameObject& increaser);
-    void NewSharkToCave(host::GameObject& increaser);
+    void SharkIncreaseAcquired(host::GameObject& pickup);
+    void NewSharkToCave(host::GameObject& pickup);
     void HighlightCave();
 
 private:

@@ -110,10 +110,11 @@ void Rafts::replaceForTheme() {
     board_.replaceRafts(std::move(replaced));
 }
 
-void Rafts::colorChum(host::GameObject& chum, float posX, float posY, bool skipTween) {
+void Rafts::colorChum(host::GameObject& raft, float posX, float posY, bool skipTween) {
     ThemeManager& themes = ThemeManager::getInstance();
     const int ring = rules::ringOf(posX, posY);
-    const bool fade = rules::reach(posX, posY) < 4 && !skipTween;
+    // On the outer ring, where new rafts come in, the colours are set at once.
+    const bool fade = ring < rules::kOuterRing && !skipTween;
     auto paint = [&](host::GameObject* o, host::Color color) {
         auto* renderer = o ? o->get<host::SpriteRenderer>() : nullptr;
         if (!renderer) return;
@@ -122,16 +123,16 @@ void Rafts::colorChum(host::GameObject& chum, float posX, float posY, bool skipT
         else
             renderer->setColor(color);
     };
-    paint(&chum, themes.GetRaftBaseColor(ring));
-    paint(chum.child(0), themes.GetRaftOutlineColor(ring));
-    if (chum.childCount() >= 3) paint(chum.child(1), themes.GetRaftOutlineUnderColor(ring));
+    paint(&raft, themes.GetRaftBaseColor(ring));
+    paint(raft.child(0), themes.GetRaftOutlineColor(ring));
+    if (raft.childCount() >= 3) paint(raft.child(1), themes.GetRaftOutlineUnderColor(ring));
 }
 
-void Rafts::EnemyDestroyed(host::GameObject& enemy) {
-    const host::Vec3 p = enemy.position();
-    tally_.raftSunk(GameBoard::EnemyInDangerZone(enemy));
-    board_.release(GameBoard::squareOf(enemy));
-    board_.removeRaft(enemy);
+void Rafts::EnemyDestroyed(host::GameObject& raft) {
+    const host::Vec3 p = raft.position();
+    tally_.raftSunk(GameBoard::EnemyInDangerZone(raft));
+    board_.release(GameBoard::squareOf(raft));
+    board_.removeRaft(raft);
     hints_.raftSunk();
     EnemySplatter({p.x, p.y - kSplashBelow, 0});
     audio_.playAudioClip(assets_.splashClip);

@@ -34,9 +34,9 @@ public:
     host::GameObject& restore(const SavedBoardItem& item);
     // Every raft replaced by one of the new theme, with the same life on the same square.
     void replaceForTheme();
-    void colorChum(host::GameObject& chum, float posX, float posY, bool skipTween = false);
+    void colorChum(host::GameObject& raft, float posX, float posY, bool skipTween = false);
 
-    void EnemyDestroyed(host::GameObject& enemy);
+    void EnemyDestroyed(host::GameObject& raft);
     void EnemySplatter(host::Vec3 atPos);
     void RecoupSplatter(host::GameObject& effect);
     // The pooled splashes belong to the theme they were made for.
@@ -46,7 +46,6 @@ public:
 private:
     // A raft made from the template, reporting to this game.
     Chum& wired(host::GameObject& raft);
-    void spawn();
 
     const host::Component& owner_;
     const GameSceneAssets& assets_;

@@ -21,10 +21,10 @@ std::unique_ptr<SavedBoardData> GameSceneScript::buildSaveBoardData() const {
     board->achievingBestScore = score_.achievingBestScore();
     board->hasSeenApproachInstruct = hints_.hasSeenApproachInstruct();
     board->hasSeenCloseApproachInstruct = hints_.hasSeenCloseApproachInstruct();
-    for (const auto& chum : board_.enemySquares()) {
-        if (!chum) continue;
-        SavedBoardItem item = itemAt(BoardItemType::Chum, *chum);
-        const Chum& c = *chum->get<Chum>();
+    for (const auto& raft : board_.enemySquares()) {
+        if (!raft) continue;
+        SavedBoardItem item = itemAt(BoardItemType::Chum, *raft);
+        const Chum& c = *raft->get<Chum>();
         item.chumLife = c.chumLife;
         item.chumPerson = c.chumPerson;
         item.chumRotation = c.chumRotation;

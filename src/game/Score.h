@@ -9,7 +9,6 @@ public:
     int round() const { return round_; }
     bool achievingBestScore() const { return achievingBestScore_; }
     bool roundOver() const { return roundOver_; }
-    bool scorePosted() const { return scorePosted_; }
 
     // A resumed game goes on from its score (the tests start games at any score this way), and from whether it
     // had passed the best.

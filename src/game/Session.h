@@ -12,7 +12,6 @@ namespace sharkpack {
 // in-game menu, and the play-time markers, which count real time without the pauses.
 class Session {
 public:
-    bool isPaused() const { return isPaused_; }
     bool inGamePaused() const { return inGamePaused_; }
 
     // The app was paused (or lost focus) or resumed; true when it has just become paused.

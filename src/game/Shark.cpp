@@ -9,13 +9,14 @@
 #include "host/Tween.h"
 #include "game/HostRandom.h"
 #include "game/SharkIncreaserScript.h"
+#include "rules/Board.h"
 #include "rules/Bounces.h"
 #include "themes/ThemeManager.h"
 
 namespace sharkpack {
 
 namespace {
-constexpr float kBoardEdge = 4.5f;
+using rules::kBoardEdge;
 constexpr float kLeaveMargin = 0.5f;
 constexpr float kLeaveSlowdown = 0.2f;
 constexpr float kLeaveFadeSeconds = 0.3f;
@@ -42,10 +43,10 @@ void Shark::Start() {
 // The special theme's shark is another picture; the shark template carries both.
 void Shark::UpdateSharkForTheme() {
     const bool special = ThemeManager::getInstance().IsSpecialThemeActive();
-    host::GameObject* regular = object().child(0);
-    host::GameObject* zombie = object().child(1);
-    if (regular) regular->setActive(!special);
-    if (zombie) zombie->setActive(special);
+    host::GameObject* regularPicture = object().child(0);
+    host::GameObject* specialPicture = object().child(1);
+    if (regularPicture) regularPicture->setActive(!special);
+    if (specialPicture) specialPicture->setActive(special);
 }
 
 void Shark::Launched() { swimWithoutEnemyStartTime = host().time().time; }
@@ -90,9 +91,9 @@ void Shark::face() {
 void Shark::OnTriggerEnter2D(host::Collider2D& other) {
     host::GameObject& pickup = other.object();
     if (pickup.layer() != layers::kPickup) return;
-    auto* increaser = pickup.get<SharkIncreaserScript>();
-    if (!increaser || increaser->acquired) return;
-    increaser->acquired = true;
+    auto* script = pickup.get<SharkIncreaserScript>();
+    if (!script || script->acquired) return;
+    script->acquired = true;
     pickup.destroy();
     if (reports_) reports_->tookPickup(pickup);
 }

@@ -13,9 +13,7 @@ struct Stats;
 class TurnTally {
 public:
     int numChumDestroyedLastRound() const { return numChumDestroyedLastRound_; }
-    int numSharksAddedLastRound() const { return numSharksAddedLastRound_; }
     int numSharksBitesLastRound() const { return numSharksBitesLastRound_; }
-    int numCloseQuarterEnemiesLastTurn() const { return numCloseQuarterEnemiesLastTurn_; }
     int wrestlersLastTurn() const { return wrestlersLastTurn_; }
     bool wrestlerSeenThisSession() const { return wrestlerSeenThisSession_; }
     bool cleanSweepLastTurn() const { return cleanSweepLastTurn_; }

@@ -16,6 +16,8 @@ struct Square {
 };
 
 constexpr Square kCave{kCaveSquare, kCaveSquare};
+constexpr int kOuterRing = kMapSize / 2;       // the ring of the 32 outer squares
+constexpr float kBoardEdge = kMapSize * 0.5f;  // the board's edges, on either side of the cave
 
 // The squares a piece stands on or has claimed as the target of its move, by [row][column].
 using Occupancy = std::array<std::array<bool, kMapSize>, kMapSize>;
