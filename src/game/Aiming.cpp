@@ -79,7 +79,8 @@ void Aiming::UpdateAimReticles() {
     host::Scene& scene = owner_.scene();
     if (!aimReticles_) {
         aimReticles_.emplace();
-        for (int i = 0; i < numAimReticles; ++i) aimReticles_->emplace_back(scene.instantiate(assets_.aimReticleTemplate));
+        for (int i = 0; i < numAimReticles; ++i)
+            aimReticles_->emplace_back(scene.instantiate(assets_.aimReticleTemplate));
     }
     const float size = std::min(0.4f + 0.2f * points / kArmPoints, 1.0f);
     const float spacing = std::min(0.18f * points / kArmPoints, 0.5f);

@@ -78,7 +78,8 @@ void Hints::showInstructions(bool continuingLastGame) {
     const bool special = ThemeManager::getInstance().IsSpecialThemeActive();
     if (score_.round() == 1 && best < kFirstHintBelowBest) {
         instructText().text = texts.GetString(LzKey::Instruct1);
-        fingerHelp_ = owner_.scene().instantiate(assets_.fingerHintTemplate, isSquatDevice() ? kFingerHintSquat : kFingerHint);
+        const host::Vec3 finger = isSquatDevice() ? kFingerHintSquat : kFingerHint;
+        fingerHelp_ = owner_.scene().instantiate(assets_.fingerHintTemplate, finger);
         return;
     }
     enum class Hint { None, Protect, Close, Approach } hint = Hint::None;

@@ -44,7 +44,8 @@ Rafts::Rafts(const host::Component& owner, const GameSceneAssets& assets, const 
       hints_(hints),
       audio_(audio),
       labelCanvas_(std::move(labelCanvas)),
-      reports_{.bitten = [this] { tally_.EnemyBit(); }, .sunk = [this](host::GameObject& raft) { EnemyDestroyed(raft); }} {}
+      reports_{.bitten = [this] { tally_.EnemyBit(); },
+               .sunk = [this](host::GameObject& raft) { EnemyDestroyed(raft); }} {}
 
 Chum& Rafts::wired(host::GameObject& raft) {
     Chum& chum = *raft.get<Chum>();

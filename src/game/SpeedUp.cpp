@@ -77,7 +77,8 @@ void SpeedUp::updateLightnings(bool newestCompleted, bool beginNew) {
     if (!lightnings_.empty() && time.timeScale < 10 && !newestCompleted) {
         host::GameObject& icon = *lightnings_.back();
         const double t = time.unscaledTime - launchStartTime_;
-        const float p = static_cast<float>((t - lightningFillStartTime_) / (lightningFillEndTime_ - lightningFillStartTime_));
+        const double window = lightningFillEndTime_ - lightningFillStartTime_;
+        const float p = static_cast<float>((t - lightningFillStartTime_) / window);
         Utilities::setAlpha(icon, 0.4f + 0.4f * p);
         const host::Vec3 scale = lightningMask_->localScale();
         const float maskX = (1 - p) * kMaskWidth;

@@ -13,7 +13,9 @@ struct RandomBand {
     int min, max;  // a random count in [min, max)
 };
 // The calm tier's counts from score 16 on; the table below covers the opening turns.
-constexpr RandomBand kCalmBands[] = {{600, 6, 7}, {400, 5, 7}, {200, 4, 7}, {100, 3, 7}, {51, 2, 7}, {36, 2, 6}, {16, 2, 5}};
+constexpr int kMost = newEnemyPerRoundLimit + 1;
+constexpr RandomBand kCalmBands[] = {{600, newEnemyPerRoundLimit, kMost}, {400, 5, kMost}, {200, 4, kMost},
+                                     {100, 3, kMost}, {51, 2, kMost}, {36, 2, 6}, {16, 2, 5}};
 constexpr int kCalmOpening[] = {0, 1, 1, 2, 1, 2, 2, 1, 2, 2, 3, 2, 2, 2, 3, 2};  // by round, 1 to 15
 
 }  // namespace

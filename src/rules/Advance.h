@@ -24,6 +24,8 @@ std::vector<Square> spawnCandidates(const Occupancy& board, int round);
 // One of them at random (not claimed), or none when the outer ring is full.
 std::optional<Square> spawnSquare(const Occupancy& board, int round, const RandomRange& random);
 
+constexpr int newEnemyPerRoundLimit = 6;  // the most rafts one turn brings in
+
 // How many rafts a turn brings in at this score and tier; drawn from `random` only in the calm tier from
 // score 16 to 599.
 int newRaftCount(int round, StruggleTier tier, const RandomRange& random);

@@ -77,12 +77,12 @@ GameObject& buildBeach(Scene& scene, const char* name, bool down, const char* de
 
 // The cave's rocky mouth is tinted by the theme's cave colour, the ring of ripples round it by the wave colour.
 void buildCave(Scene& scene, sharkpack::GameSceneRefs& refs) {
-    refs.caveOuter = ui::spriteObject(scene, "sharknestripples", nullptr, ui::art("world/caveRipples", {1.5f, 1.5f}), kWave,
-                                      ui::order::kCave)
-                         .get<host::SpriteRenderer>();
-    refs.caveInner =
-        ui::spriteObject(scene, "sharknest", nullptr, ui::art("world/cave", {1.0f, 1.0f}), kCave, ui::order::kCave)
-            .get<host::SpriteRenderer>();
+    GameObject& ripples = ui::spriteObject(scene, "sharknestripples", nullptr, ui::art("world/caveRipples", {1.5f, 1.5f}),
+                                           kWave, ui::order::kCave);
+    GameObject& nest =
+        ui::spriteObject(scene, "sharknest", nullptr, ui::art("world/cave", {1.0f, 1.0f}), kCave, ui::order::kCave);
+    refs.caveOuter = ripples.get<host::SpriteRenderer>();
+    refs.caveInner = nest.get<host::SpriteRenderer>();
 }
 
 // Eight ropes along the board's edges, over the coral arms; the middle of each side stays open. Every rope is

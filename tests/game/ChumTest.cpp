@@ -12,6 +12,7 @@
 namespace {
 
 using sharkpack::Chum;
+using sharkpack::GameBoard;
 using sharkpack::GameSceneScript;
 
 host::AudioClipRef clip(const char* name) {
@@ -121,7 +122,7 @@ TEST_F(ChumTest, ARaftSinksOnItsLastLife) {
     Chum& chum = raft(1);
     host::GameObject& o = chum.object();
     const host::Vec3 p = o.position();
-    const auto square = std::make_pair(sharkpack::GameBoard::EnemyPosToSqIndex(p.y), sharkpack::GameBoard::EnemyPosToSqIndex(p.x));
+    const auto square = std::make_pair(GameBoard::EnemyPosToSqIndex(p.y), GameBoard::EnemyPosToSqIndex(p.x));
     ASSERT_TRUE(g->board().gameBoard()[square.first][square.second]);
     bite(chum);
     EXPECT_TRUE(o.destroyed());

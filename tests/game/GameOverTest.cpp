@@ -9,6 +9,7 @@
 
 namespace {
 
+using sharkpack::GameBoard;
 using sharkpack::GameSceneScript;
 using sharkpack::SavedData;
 
@@ -165,7 +166,7 @@ TEST_F(SaveMomentsTest, APauseDuringTheRoundStartStoresPiecesOnTheirTargetSquare
     for (const auto* pieces : {&g->board().enemySquares(), &g->board().sharkIncreasers()})
         for (const auto& piece : *pieces) {
             const host::Vec3 p = piece->position();
-            landed.emplace_back(sharkpack::GameBoard::EnemyPosToSqIndex(p.y), sharkpack::GameBoard::EnemyPosToSqIndex(p.x));
+            landed.emplace_back(GameBoard::EnemyPosToSqIndex(p.y), GameBoard::EnemyPosToSqIndex(p.x));
         }
     EXPECT_EQ(stored, landed) << "chum, then pickups, each on the square it moved to";
     EXPECT_EQ(landed.at(1), std::make_pair(2, 2)) << "the raft from (1, 1) has moved";

@@ -100,7 +100,9 @@ TEST_F(InvariantsTest, EachBrokenBoardRuleIsNamed) {
          "list holds a destroyed object"},
         {"a fast clock between turns", [](GameSceneScript&, host::Host& h) { h.time().timeScale = 2; },
          "time scale is 2"},
-        {"a falling score", [](GameSceneScript& g, host::Host&) { g.score().resumeAt(g.score().round() - 1); }, "the score fell"},
+        {"a falling score",
+         [](GameSceneScript& g, host::Host&) { g.score().resumeAt(g.score().round() - 1); },
+         "the score fell"},
     };
     for (const auto& c : table) {
         SCOPED_TRACE(c.what);

@@ -9,6 +9,7 @@
 
 namespace {
 
+using sharkpack::GameBoard;
 using sharkpack::GameSceneScript;
 using Square = std::pair<int, int>;  // (row, column)
 
@@ -28,13 +29,13 @@ protected:
     }
     host::GameObject& piece(Square at) {
         host::GameObject& o = host->scene()->create("piece");
-        o.setPosition({sharkpack::GameBoard::SqIndexToEnemyPos(at.second), sharkpack::GameBoard::SqIndexToEnemyPos(at.first), 0});
+        o.setPosition({GameBoard::SqIndexToEnemyPos(at.second), GameBoard::SqIndexToEnemyPos(at.first), 0});
         g->board().mark({at.first, at.second});
         return o;
     }
     host::GameObject& chum(Square at, int life) { return raftAt(*g, at.first, at.second, life); }
     static Square squareOf(host::Vec2 p) {
-        return {sharkpack::GameBoard::EnemyPosToSqIndex(p.y), sharkpack::GameBoard::EnemyPosToSqIndex(p.x)};
+        return {GameBoard::EnemyPosToSqIndex(p.y), GameBoard::EnemyPosToSqIndex(p.x)};
     }
     // Steps a piece from `from` with `blocked` squares taken; returns where it went.
     Square step(Square from, const std::vector<Square>& blocked) {
@@ -196,7 +197,7 @@ TEST_F(TurnAdvanceTest, ThirtyTurnsOfDriftEndWhenARaftReachesTheCave) {
         for (const auto& raft : std::vector<host::Ref<host::GameObject>>(g->board().enemySquares())) {
             auto& c = *raft->get<sharkpack::Chum>();
             EXPECT_LE(c.chumLife, g->score().round()) << "a raft's life is the turn it came in";
-            if (g->score().round() < 30 && sharkpack::GameBoard::SquareRim(*raft) <= 2) c.DamageChumBy(c.chumLife);
+            if (g->score().round() < 30 && GameBoard::SquareRim(*raft) <= 2) c.DamageChumBy(c.chumLife);
         }
         frames(1);
     }

@@ -27,7 +27,8 @@ protected:
         for (int turn = 0; turn < 3; ++turn) {
             g->AdvanceRound();
             runFor(0.6f);
-            seen.insert(seen.end(), {g->score().round(), static_cast<int>(g->board().enemySquares().size()), g->score().roundOver()});
+            const int rafts = static_cast<int>(g->board().enemySquares().size());
+            seen.insert(seen.end(), {g->score().round(), rafts, g->score().roundOver()});
         }
         g->score().resumeAt(12);
         raftAt(*g, 5, 4, 3);
