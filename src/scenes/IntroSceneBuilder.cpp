@@ -21,7 +21,7 @@ constexpr Vec2 kTitleSize{9, 2.4f};
 constexpr Vec2 kSharkSize{1.9f, 3.6f};  // seen from above, nose up: it swims up the screen
 
 // The lettering, a picture of ours. Starts above the screen and drops into place.
-void buildTitle(host::Scene& scene) {
+GameObject& buildTitle(host::Scene& scene) {
     GameObject& title = scene.create("Title");
     title.add<host::Canvas>(host::Canvas::Mode::WorldSpace);
     title.makeRect().sizeDelta = kTitleSize;
@@ -29,11 +29,13 @@ void buildTitle(host::Scene& scene) {
     auto& lettering = ui::uiObject(scene, "TitleArt", title, {0.5f, 0.5f}, {}, kTitleSize).add<host::Image>();
     lettering.sprite = ui::art("ui/title", kTitleSize);
     lettering.raycastTarget = false;
+    return title;
 }
 
 // Starts below the screen and glides up.
-void buildShark(host::Scene& scene) {
-    ui::spriteObject(scene, "Shark", nullptr, ui::art("ui/introShark", kSharkSize), kPictureColours, 0, {0, -12, 0});
+GameObject& buildShark(host::Scene& scene) {
+    return ui::spriteObject(scene, "Shark", nullptr, ui::art("ui/introShark", kSharkSize), kPictureColours, 0,
+                            {0, -12, 0});
 }
 
 void buildGlobalSound(GameObject& o) {
@@ -48,10 +50,12 @@ void buildIntroScene(host::Scene& scene, bool skipIntro) {
     camera.setTag("MainCamera");
     camera.setPosition({0, 0, -10});
     camera.add<host::Camera>().orthographicSize = 9;
-    buildTitle(scene);
-    buildShark(scene);
+    sharkpack::IntroRefs refs;
+    refs.title = buildTitle(scene);
+    refs.shark = buildShark(scene);
     scene.create("IntroScript")
-        .add<sharkpack::IntroScript>(host::Template{"GlobalSound", buildGlobalSound}, sound("sharkIntro"), skipIntro);
+        .add<sharkpack::IntroScript>(host::Template{"GlobalSound", buildGlobalSound}, sound("sharkIntro"), skipIntro,
+                                     std::move(refs));
 }
 
 }  // namespace scenes

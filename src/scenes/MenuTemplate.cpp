@@ -50,8 +50,8 @@ host::Button& button(GameObject& o, host::SpriteRef picture, Color color, std::f
 }
 
 // A wide button: its caption (child 0) and an icon beside it (child 1).
-void captionButton(MenuScript& menu, GameObject& parent, const char* name, float y, LzKey caption, const char* icon,
-                   void (MenuScript::*action)()) {
+GameObject& captionButton(MenuScript& menu, GameObject& parent, const char* name, float y, LzKey caption,
+                          const char* icon, void (MenuScript::*action)()) {
     host::Scene& scene = parent.scene();
     GameObject& o = ui::uiObject(scene, name, parent, {0.5f, 0.5f}, {0, y}, kCaptionButtonSize);
     button(o, uiArt("button", kCaptionButtonSize), kPictureColours, [&menu, action] { (menu.*action)(); });
@@ -63,13 +63,15 @@ void captionButton(MenuScript& menu, GameObject& parent, const char* name, float
     auto& image = iconObject.add<host::Image>();
     image.sprite = uiArt(icon, kCaptionIconSize);
     image.raycastTarget = false;
+    return o;
 }
 
 // A round button showing only a picture (the disc is part of it).
-void iconButton(MenuScript& menu, GameObject& parent, const char* name, const char* picture, Vec2 at,
-                void (MenuScript::*action)()) {
+GameObject& iconButton(MenuScript& menu, GameObject& parent, const char* name, const char* picture, Vec2 at,
+                       void (MenuScript::*action)()) {
     GameObject& o = ui::uiObject(parent.scene(), name, parent, {0.5f, 0.5f}, at, kIconButtonSize);
     button(o, uiArt(picture, kIconButtonSize), kIconButton, [&menu, action] { (menu.*action)(); });
+    return o;
 }
 
 // "Next objective:" over the achievement to aim for (its child 0).
@@ -99,25 +101,30 @@ void buildMenu(GameObject& o) {
                                    host::Template{"nextObjective", buildNextObjectivePanel});
     host::Scene& scene = o.scene();
     // A plain wash of the theme's dialog colour over the game: a solid rectangle, no picture.
+    sharkpack::MenuRefs refs;
     GameObject& cover = scene.create("CoverScreenM", &o);
     stretch(cover);
-    cover.add<host::Image>();
-    captionButton(menu, o, "PlayButt", 160, LzKey::Play, "iconPlay", &MenuScript::PlayGame);
-    captionButton(menu, o, "RestartButt", -70, LzKey::Restart, "replay", &MenuScript::RestartGame);
+    refs.coverScreen = cover.add<host::Image>();
+    refs.playButton = captionButton(menu, o, "PlayButt", 160, LzKey::Play, "iconPlay", &MenuScript::PlayGame);
+    refs.restartButton = captionButton(menu, o, "RestartButt", -70, LzKey::Restart, "replay", &MenuScript::RestartGame);
     // The sound button's picture is the menu's to choose (on or off); it starts as "on".
-    iconButton(menu, o, "Sound", "iconSoundOn", {-300, -360}, &MenuScript::ToggleSound);
-    iconButton(menu, o, "ThemeToggle", "iconTheme", {-100, -360}, &MenuScript::ToggleTheme);
+    GameObject& soundButton = iconButton(menu, o, "Sound", "iconSoundOn", {-300, -360}, &MenuScript::ToggleSound);
+    refs.soundImage = soundButton.get<host::Image>();
+    refs.themeToggle = iconButton(menu, o, "ThemeToggle", "iconTheme", {-100, -360}, &MenuScript::ToggleTheme);
     iconButton(menu, o, "HighScoresButt", "iconLeaderboard", {100, -360}, &MenuScript::HighScores);
     iconButton(menu, o, "AchievementsButt", "iconAchievements", {300, -360}, &MenuScript::Achievements);
     iconButton(menu, o, "RateButt", "iconRate", {0, -580}, &MenuScript::RateGame);
     // Holds the next-objective panel the menu adds when it starts: below the dialogs and service screens.
-    stretch(scene.create("NextObjectiveLayer", &o));
+    GameObject& nextObjective = scene.create("NextObjectiveLayer", &o);
+    stretch(nextObjective);
+    refs.nextObjectiveLayer = nextObjective;
     GameObject& dialog = scene.create("DialogMenu", &o);
     stretch(dialog);
-    dialog.add<sharkpack::DialogScript>(dialogTemplates());
+    refs.dialogMenu = dialog.add<sharkpack::DialogScript>(dialogTemplates());
     GameObject& screens = scene.create("ServiceScreens", &o);
     stretch(screens);
     screens.add<sharkpack::ServiceScreens>();
+    menu.setRefs(std::move(refs));
 }
 
 }  // namespace

@@ -18,11 +18,9 @@ constexpr float kAfterTheSound = 0.17f;
 
 void IntroScript::Start() {
     host().mainCamera()->backgroundColor = ThemeManager::getInstance().GetIntroBackgroundColor();
-    host::GameObject* title = scene().find("Title");
-    host::GameObject* shark = scene().find("Shark");
     host::TweenManager& tweens = host().tweens();
-    if (title) tweens.moveY(*title, kTitleY, kTitleSeconds)->setEase(host::Ease::OutBounce);
-    if (shark) tweens.moveY(*shark, kSharkY, kSharkSeconds)->setEase(host::Ease::OutQuad);
+    if (refs_.title) tweens.moveY(*refs_.title, kTitleY, kTitleSeconds)->setEase(host::Ease::OutBounce);
+    if (refs_.shark) tweens.moveY(*refs_.shark, kSharkY, kSharkSeconds)->setEase(host::Ease::OutQuad);
 
     GameManager& session = GameManager::getInstance();
     session.InitializeGlobalSound(*scene().instantiate(globalSoundObj).get<host::AudioSource>());

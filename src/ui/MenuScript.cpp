@@ -25,18 +25,23 @@ constexpr float kCoverFadeSeconds = 0.3f;
 std::string text(LzKey key) { return LocalizationManager::getInstance().GetString(key); }
 }  // namespace
 
-DialogScript& MenuScript::dialogMenu() { return *scene().find("DialogMenu")->get<DialogScript>(); }
+DialogScript& MenuScript::dialogMenu() { return *refs_.dialogMenu; }
+
+void MenuScript::setRefs(MenuRefs refs) {
+    refs_ = std::move(refs);
+    soundImage = refs_.soundImage;
+    themeToggleButt = refs_.themeToggle;
+}
 
 void MenuScript::Start() {
     updateSoundIcon();
     AnalyticsManager::getInstance().logEvent("Menu View");
     mainCanvas = object();
     ThemeManager& themes = ThemeManager::getInstance();
-    scene().find("CoverScreenM")->get<host::Image>()->setColor(themes.GetDialogBackgroundColor());
-    themeToggleButt = scene().find("ThemeToggle");
+    refs_.coverScreen->setColor(themes.GetDialogBackgroundColor());
     const auto next = AchievementsManager::getInstance().GetNextSuggestedAchievement(gameScene ? gameScene->currentScore() : 0);
     if (!next || !next->description) return;
-    nextAchieve = scene().instantiate(nextAchieveTemplate, scene().find("NextObjectiveLayer"));
+    nextAchieve = scene().instantiate(nextAchieveTemplate, refs_.nextObjectiveLayer.get());
     nextAchieve->child(0)->get<host::Text>()->text = *next->description;
     recolourNextObjective();
 }
@@ -58,8 +63,8 @@ void MenuScript::Update() {
     }
     if (buttIconsPositioned) return;
     buttIconsPositioned = true;
-    adjustButtonIcon(*scene().find("PlayButt"), 81, 64);
-    adjustButtonIcon(*scene().find("RestartButt"), 78, 70);
+    adjustButtonIcon(*refs_.playButton, 81, 64);
+    adjustButtonIcon(*refs_.restartButton, 78, 70);
 }
 
 void MenuScript::adjustButtonIcon(host::GameObject& buttWithIcon, float iconWidth, float textLeftPadding) {
@@ -68,7 +73,6 @@ void MenuScript::adjustButtonIcon(host::GameObject& buttWithIcon, float iconWidt
 }
 
 void MenuScript::updateSoundIcon() {
-    if (!soundImage) soundImage = scene().find("Sound")->get<host::Image>();
     soundImage->sprite = GameManager::getInstance().isSoundOn() ? soundOn : soundOff;
 }
 
@@ -129,8 +133,8 @@ void MenuScript::ToggleTheme() {
     tweens.scale(*themeToggleButt, 1, kThemeLockSeconds)->setUpdate(host::Clock::Real).onComplete([unlock] {
         if (unlock) unlock->interactable = true;
     });
-    auto& cover = *scene().find("CoverScreenM")->get<host::Image>();
-    tweens.color(cover, themes.GetDialogBackgroundColor(), kCoverFadeSeconds)->setUpdate(host::Clock::Real);
+    tweens.color(*refs_.coverScreen, themes.GetDialogBackgroundColor(), kCoverFadeSeconds)
+        ->setUpdate(host::Clock::Real);
     recolourNextObjective();
     if (gameScene) gameScene->redressForTheme();
     swapImages();

@@ -8,6 +8,19 @@
 
 namespace sharkpack {
 
+class DialogScript;
+
+// The menu's own objects, filled in by its template as it builds them.
+struct MenuRefs {
+    host::Ref<host::Image> coverScreen;              // "CoverScreenM"
+    host::Ref<host::GameObject> playButton;          // "PlayButt"
+    host::Ref<host::GameObject> restartButton;       // "RestartButt"
+    host::Ref<host::Image> soundImage;               // the picture of "Sound"
+    host::Ref<host::GameObject> themeToggle;         // "ThemeToggle"
+    host::Ref<host::GameObject> nextObjectiveLayer;  // "NextObjectiveLayer"
+    host::Ref<DialogScript> dialogMenu;              // on "DialogMenu"
+};
+
 // The in-game menu, an overlay over the paused game: resume, restart after a confirmation, the game
 // service's screens, the store link, sound on/off and the theme switch (locked until a best of 25).
 // The game clock stands still meanwhile, so its animations run on real time.
@@ -26,6 +39,9 @@ public:
     host::Ref<host::GameObject> nextAchieve;
     host::Ref<host::GameObject> themeToggleButt;
     bool buttIconsPositioned = false;
+
+    // The template hands over the objects it has built, before the menu starts.
+    void setRefs(MenuRefs refs);
 
     void Start() override;
     void Update() override;
@@ -46,7 +62,9 @@ private:
     void showLockedThemeDialog();
     void recolourNextObjective();
     void swapImages();
-    class DialogScript& dialogMenu();
+    DialogScript& dialogMenu();
+
+    MenuRefs refs_;
 };
 
 // The HUD's menu button: opens the menu over the game.
