@@ -73,9 +73,6 @@ public:
     void PrepareNewRound();
     void PrepareNewRoundIfAppropriate();
     void ShowNextAchieveAndThenReloadScene();
-    void colorChum(host::GameObject& raft, float posX, float posY, bool skipTween = false) {
-        rafts_.colorChum(raft, posX, posY, skipTween);
-    }
 
     // Saving and resuming a game in progress.
     std::unique_ptr<SavedBoardData> buildSaveBoardData() const;
@@ -95,7 +92,6 @@ public:
     const TurnTally& tally() const { return tally_; }
     TurnTally& tally() { return tally_; }
     const Hints& hints() const { return hints_; }
-    Hints& hints() { return hints_; }
     Banners& banners() { return banners_; }
     const Aiming& aiming() const { return aiming_; }
     const Launcher& launcher() const { return launcher_; }
