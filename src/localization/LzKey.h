@@ -2,8 +2,8 @@
 
 namespace sharkpack {
 
-// Every text the game shows. The translated tables hold every key before UnlockThemeTitle; the
-// special-theme messages from there on exist only in English. A_ is an achievement title, Ae_ its description.
+// Every text the game shows; every table holds every key. A_ is an achievement title, Ae_ its description.
+// New keys go at the end.
 enum class LzKey : int {
     Instruct1,
     Instruct2,

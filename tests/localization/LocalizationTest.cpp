@@ -26,11 +26,27 @@ struct Device {
     std::string text(LzKey key) const { return manager.GetString(key); }
 };
 
-// Keys before the special-theme messages are translated; those messages are English only.
-constexpr int kLastTranslated = static_cast<int>(LzKey::UnlockThemeTitle) - 1;
 constexpr int kLastKey = static_cast<int>(LzKey::ThemeUnlockedMessage);
+// The locked-theme dialog and the unlock banner.
 const LzKey kThemeKeys[] = {LzKey::UnlockThemeTitle, LzKey::UnlockThemeMessage, LzKey::Ok, LzKey::ThemeUnlockedTitle,
                             LzKey::ThemeUnlockedMessage};
+
+struct Table {
+    const char* name;
+    LocalizationMap (*build)();
+};
+const Table kTranslatedTables[] = {
+    {"ChineseSimplified", &sharkpack::ChineseSimplifiedMap::getMap},
+    {"ChineseTraditional", &sharkpack::ChineseTraditionalMap::getMap},
+    {"French", &sharkpack::FrenchMap::getMap},
+    {"German", &sharkpack::GermanMap::getMap},
+    {"Italian", &sharkpack::ItalianMap::getMap},
+    {"Japanese", &sharkpack::JapaneseMap::getMap},
+    {"Korean", &sharkpack::KoreanMap::getMap},
+    {"Portuguese", &sharkpack::PortugueseMap::getMap},
+    {"Russian", &sharkpack::RussianMap::getMap},
+    {"Spanish", &sharkpack::SpanishMap::getMap},
+};
 
 // Every "{digits}" in the text.
 std::set<std::string> placeholders(const std::string& text) {
@@ -88,43 +104,51 @@ TEST(Localization, DeviceLanguagePicksTheTable) {
     }
 }
 
-TEST(Localization, ThemeKeysStayEnglishOnATranslatedDevice) {
-    const Device french("fr");
+// A translated device met the locked-theme dialog and the unlock banner in English: each table has its own.
+TEST(Localization, TheThemeTextsAreTranslatedInEveryTable) {
     const LocalizationMap english = sharkpack::DefaultLocalizationMap::getMap();
-    for (const LzKey key : kThemeKeys) EXPECT_EQ(french.text(key), english.at(key));
-    EXPECT_EQ(french.text(LzKey::Ok), "ok");
-}
-
-TEST(Localization, TablesCoverTheirKeysWithTheEnglishPlaceholders) {
-    const LocalizationMap english = sharkpack::DefaultLocalizationMap::getMap();
-    EXPECT_EQ(english.size(), static_cast<std::size_t>(kLastKey + 1));
-    const struct {
-        const char* name;
-        LocalizationMap (*build)();
-    } tables[] = {
-        {"ChineseSimplified", &sharkpack::ChineseSimplifiedMap::getMap},
-        {"ChineseTraditional", &sharkpack::ChineseTraditionalMap::getMap},
-        {"French", &sharkpack::FrenchMap::getMap},
-        {"German", &sharkpack::GermanMap::getMap},
-        {"Italian", &sharkpack::ItalianMap::getMap},
-        {"Japanese", &sharkpack::JapaneseMap::getMap},
-        {"Korean", &sharkpack::KoreanMap::getMap},
-        {"Portuguese", &sharkpack::PortugueseMap::getMap},
-        {"Russian", &sharkpack::RussianMap::getMap},
-        {"Spanish", &sharkpack::SpanishMap::getMap},
-    };
-    for (const auto& t : tables) {
+    for (const Table& t : kTranslatedTables) {
         SCOPED_TRACE(t.name);
         const LocalizationMap translated = t.build();
-        EXPECT_EQ(translated.size(), static_cast<std::size_t>(kLastTranslated + 1));
+        for (const LzKey key : kThemeKeys) {
+            SCOPED_TRACE(static_cast<int>(key));
+            const auto found = translated.find(key);
+            ASSERT_NE(found, translated.end()) << "shown in English";
+            EXPECT_NE(found->second, english.at(key)) << "a copy of the English";
+        }
+        EXPECT_NE(translated.at(LzKey::UnlockThemeMessage).find("25"), std::string::npos) << "the score to reach";
+    }
+    const struct {
+        const char* language;
+        LzKey key;
+        const char* expected;
+    } shown[] = {
+        {"fr", LzKey::UnlockThemeTitle, "mode zombie"},
+        {"de", LzKey::ThemeUnlockedTitle, "Zombie-Modus freigeschaltet"},
+        {"ja", LzKey::Ok, "OK"},
+        {"zh-Hant", LzKey::UnlockThemeTitle, "殭屍模式"},
+        {"en", LzKey::Ok, "ok"},
+        {"nl", LzKey::UnlockThemeMessage, "score 25 or higher to unlock zombie mode."},
+    };
+    for (const auto& c : shown) {
+        SCOPED_TRACE(c.language);
+        EXPECT_EQ(Device(c.language).text(c.key), c.expected);
+    }
+}
+
+TEST(Localization, TablesCoverEveryKeyWithTheEnglishPlaceholders) {
+    const LocalizationMap english = sharkpack::DefaultLocalizationMap::getMap();
+    EXPECT_EQ(english.size(), static_cast<std::size_t>(kLastKey + 1));
+    for (const Table& t : kTranslatedTables) {
+        SCOPED_TRACE(t.name);
+        const LocalizationMap translated = t.build();
+        EXPECT_EQ(translated.size(), english.size());
         for (int k = 0; k <= kLastKey; ++k) {
             SCOPED_TRACE(k);
             const LzKey key = static_cast<LzKey>(k);
             ASSERT_EQ(english.count(key), 1u);
             const auto found = translated.find(key);
-            if (k > kLastTranslated) {
-                EXPECT_EQ(found, translated.end());
-            } else if (found == translated.end()) {
+            if (found == translated.end()) {
                 ADD_FAILURE() << "missing";
             } else {
                 EXPECT_EQ(placeholders(found->second), placeholders(english.at(key))) << found->second;

@@ -1,5 +1,11 @@
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "host/AudioSource.h"
 #include "host/Camera.h"
+#include "localization/tables/LocalizationTables.h"
 #include "persistence/GameManager.h"
 #include "persistence/SavedData.h"
 #include "ui/MenuScript.h"
@@ -10,6 +16,8 @@
 namespace {
 
 using sharkpack::GameSceneScript;
+using sharkpack::LocalizationMap;
+using sharkpack::LzKey;
 using sharkpack::MenuScript;
 using sharkpack::SavedData;
 using sharkpack::ThemeManager;
@@ -171,5 +179,82 @@ TEST_F(MenuTest, AClosedServiceScreenStaysClosed) {
         tap("PlayButt");
     }
 }
+
+struct Language {
+    const char* code;
+    LocalizationMap (*table)();
+};
+void PrintTo(const Language& language, std::ostream* out) { *out << language.code; }
+
+bool shows(const std::vector<std::string>& shown, const std::string& text) {
+    return std::find(shown.begin(), shown.end(), text) != shown.end();
+}
+
+// The theme's texts in each language the game has a table for.
+class MenuInEveryLanguage : public MenuTest, public testing::WithParamInterface<Language> {
+protected:
+    const LocalizationMap own = GetParam().table();
+    const LocalizationMap english = sharkpack::DefaultLocalizationMap::getMap();
+
+    void SetUp() override {
+        platform.language = GetParam().code;
+        MenuTest::SetUp();
+    }
+    // Every text under the named object, as drawn now.
+    std::vector<std::string> textsUnder(const char* name) {
+        std::vector<std::string> out;
+        for (const host::Text* t : host->scene()->find(name)->getAllInChildren<host::Text>()) out.push_back(t->text);
+        return out;
+    }
+    // The language's own text, and no English one where the language words it differently.
+    void expectOwnTexts(const std::vector<std::string>& shown, std::initializer_list<LzKey> keys) {
+        for (const LzKey key : keys) {
+            if (!own.count(key)) {
+                ADD_FAILURE() << "no text of its own for key " << static_cast<int>(key);
+                continue;
+            }
+            EXPECT_TRUE(shows(shown, own.at(key))) << "missing: " << own.at(key);
+            EXPECT_TRUE(own.at(key) == english.at(key) || !shows(shown, english.at(key)))
+                << "shown: " << english.at(key);
+        }
+    }
+};
+
+TEST_P(MenuInEveryLanguage, TheThemeDialogAndBannerSpeakIt) {
+    SavedData::getInstance().newScore(24);
+    tap("MenuButton");
+    tap("ThemeToggle");
+    runFor(0.6f);
+    expectOwnTexts(textsUnder("DialogMenu"), {LzKey::UnlockThemeTitle, LzKey::UnlockThemeMessage, LzKey::Ok});
+    menuDialog().HideDialog();
+    tap("PlayButt");
+
+    g->round = 24;
+    g->AdvanceRound();  // the first 25: the special theme unlocks
+    std::vector<std::string> banners;
+    host->scene()->forEachObject([&](host::GameObject& o) {
+        if (o.name() != "achievementBanner") return;
+        for (const host::Text* t : o.getAllInChildren<host::Text>()) banners.push_back(t->text);
+    });
+    expectOwnTexts(banners, {LzKey::ThemeUnlockedTitle, LzKey::ThemeUnlockedMessage});
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, MenuInEveryLanguage,
+                         testing::Values(Language{"en", &sharkpack::DefaultLocalizationMap::getMap},
+                                         Language{"zh-Hans", &sharkpack::ChineseSimplifiedMap::getMap},
+                                         Language{"zh-Hant", &sharkpack::ChineseTraditionalMap::getMap},
+                                         Language{"fr", &sharkpack::FrenchMap::getMap},
+                                         Language{"de", &sharkpack::GermanMap::getMap},
+                                         Language{"it", &sharkpack::ItalianMap::getMap},
+                                         Language{"ja", &sharkpack::JapaneseMap::getMap},
+                                         Language{"ko", &sharkpack::KoreanMap::getMap},
+                                         Language{"pt", &sharkpack::PortugueseMap::getMap},
+                                         Language{"ru", &sharkpack::RussianMap::getMap},
+                                         Language{"es", &sharkpack::SpanishMap::getMap}),
+                         [](const testing::TestParamInfo<Language>& info) {
+                             std::string name = info.param.code;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 }  // namespace

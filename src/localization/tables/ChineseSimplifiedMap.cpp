@@ -54,6 +54,11 @@ LocalizationMap ChineseSimplifiedMap::getMap() {
         {LzKey::Purple, "紫色"},
         {LzKey::Magenta, "洋红色"},
         {LzKey::Ae_ColorChief, "清空海面，只留下{0}游客。"},
+        {LzKey::UnlockThemeTitle, "僵尸模式"},
+        {LzKey::UnlockThemeMessage, "得分达到 25 即可解锁僵尸模式。"},
+        {LzKey::Ok, "确定"},
+        {LzKey::ThemeUnlockedTitle, "僵尸模式已解锁"},
+        {LzKey::ThemeUnlockedMessage, "可在菜单中开启"},
     };
 }
 

@@ -54,6 +54,11 @@ LocalizationMap ChineseTraditionalMap::getMap() {
         {LzKey::Purple, "紫色"},
         {LzKey::Magenta, "洋紅色"},
         {LzKey::Ae_ColorChief, "清空海面，只留下{0}遊客。"},
+        {LzKey::UnlockThemeTitle, "殭屍模式"},
+        {LzKey::UnlockThemeMessage, "得分達到 25 即可解鎖殭屍模式。"},
+        {LzKey::Ok, "確定"},
+        {LzKey::ThemeUnlockedTitle, "殭屍模式已解鎖"},
+        {LzKey::ThemeUnlockedMessage, "可在選單中開啟"},
     };
 }
 

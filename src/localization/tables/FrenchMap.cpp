@@ -54,6 +54,11 @@ LocalizationMap FrenchMap::getMap() {
         {LzKey::Purple, "Violet"},
         {LzKey::Magenta, "Magenta"},
         {LzKey::Ae_ColorChief, "Vide l'océan, sauf les baigneurs en {0}."},
+        {LzKey::UnlockThemeTitle, "mode zombie"},
+        {LzKey::UnlockThemeMessage, "atteins un score de 25 ou plus pour débloquer le mode zombie."},
+        {LzKey::Ok, "OK"},
+        {LzKey::ThemeUnlockedTitle, "mode zombie débloqué"},
+        {LzKey::ThemeUnlockedMessage, "accessible dans le menu"},
     };
 }
 

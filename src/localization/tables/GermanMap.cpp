@@ -54,6 +54,11 @@ LocalizationMap GermanMap::getMap() {
         {LzKey::Purple, "Lila"},
         {LzKey::Magenta, "Magenta"},
         {LzKey::Ae_ColorChief, "Räume das Meer bis auf die Sonnenanbeter in {0}."},
+        {LzKey::UnlockThemeTitle, "Zombie-Modus"},
+        {LzKey::UnlockThemeMessage, "Erziele mindestens 25 Punkte, um den Zombie-Modus freizuschalten."},
+        {LzKey::Ok, "OK"},
+        {LzKey::ThemeUnlockedTitle, "Zombie-Modus freigeschaltet"},
+        {LzKey::ThemeUnlockedMessage, "im Menü verfügbar"},
     };
 }
 

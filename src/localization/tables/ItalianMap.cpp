@@ -54,6 +54,11 @@ LocalizationMap ItalianMap::getMap() {
         {LzKey::Purple, "Viola"},
         {LzKey::Magenta, "Magenta"},
         {LzKey::Ae_ColorChief, "Svuota l'oceano tranne i bagnanti in {0}."},
+        {LzKey::UnlockThemeTitle, "modalità zombie"},
+        {LzKey::UnlockThemeMessage, "fai almeno 25 punti per sbloccare la modalità zombie."},
+        {LzKey::Ok, "OK"},
+        {LzKey::ThemeUnlockedTitle, "modalità zombie sbloccata"},
+        {LzKey::ThemeUnlockedMessage, "disponibile nel menu"},
     };
 }
 

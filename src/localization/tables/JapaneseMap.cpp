@@ -54,6 +54,11 @@ LocalizationMap JapaneseMap::getMap() {
         {LzKey::Purple, "パープル"},
         {LzKey::Magenta, "マゼンタ"},
         {LzKey::Ae_ColorChief, "{0}の日光浴客以外を海から一掃しよう。"},
+        {LzKey::UnlockThemeTitle, "ゾンビモード"},
+        {LzKey::UnlockThemeMessage, "スコア25以上で解放されます。"},
+        {LzKey::Ok, "OK"},
+        {LzKey::ThemeUnlockedTitle, "ゾンビモード解放"},
+        {LzKey::ThemeUnlockedMessage, "メニューから選べます"},
     };
 }
 

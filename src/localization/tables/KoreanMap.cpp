@@ -54,6 +54,11 @@ LocalizationMap KoreanMap::getMap() {
         {LzKey::Purple, "퍼플"},
         {LzKey::Magenta, "마젠타"},
         {LzKey::Ae_ColorChief, "{0} 피서객만 남기고 바다를 정리하세요."},
+        {LzKey::UnlockThemeTitle, "좀비 모드"},
+        {LzKey::UnlockThemeMessage, "25점 이상을 달성하면 좀비 모드가 잠금 해제됩니다."},
+        {LzKey::Ok, "확인"},
+        {LzKey::ThemeUnlockedTitle, "좀비 모드 잠금 해제"},
+        {LzKey::ThemeUnlockedMessage, "메뉴에서 선택할 수 있습니다"},
     };
 }
 

@@ -54,6 +54,11 @@ LocalizationMap PortugueseMap::getMap() {
         {LzKey::Purple, "Roxo"},
         {LzKey::Magenta, "Magenta"},
         {LzKey::Ae_ColorChief, "Limpe o oceano, exceto os banhistas da cor {0}."},
+        {LzKey::UnlockThemeTitle, "modo zumbi"},
+        {LzKey::UnlockThemeMessage, "faça 25 pontos ou mais para desbloquear o modo zumbi."},
+        {LzKey::Ok, "OK"},
+        {LzKey::ThemeUnlockedTitle, "modo zumbi desbloqueado"},
+        {LzKey::ThemeUnlockedMessage, "acesse pelo menu"},
     };
 }
 

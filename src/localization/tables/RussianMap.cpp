@@ -54,6 +54,11 @@ LocalizationMap RussianMap::getMap() {
         {LzKey::Purple, "Фиолетовый"},
         {LzKey::Magenta, "Пурпурный"},
         {LzKey::Ae_ColorChief, "Очисти океан от всех, кроме отдыхающих цвета «{0}»."},
+        {LzKey::UnlockThemeTitle, "режим зомби"},
+        {LzKey::UnlockThemeMessage, "набери 25 очков или больше, чтобы открыть режим зомби."},
+        {LzKey::Ok, "ОК"},
+        {LzKey::ThemeUnlockedTitle, "режим зомби открыт"},
+        {LzKey::ThemeUnlockedMessage, "доступен в меню"},
     };
 }
 

@@ -54,6 +54,11 @@ LocalizationMap SpanishMap::getMap() {
         {LzKey::Purple, "Morado"},
         {LzKey::Magenta, "Magenta"},
         {LzKey::Ae_ColorChief, "Despeja el océano excepto los bañistas de color {0}."},
+        {LzKey::UnlockThemeTitle, "modo zombi"},
+        {LzKey::UnlockThemeMessage, "consigue 25 puntos o más para desbloquear el modo zombi."},
+        {LzKey::Ok, "aceptar"},
+        {LzKey::ThemeUnlockedTitle, "modo zombi desbloqueado"},
+        {LzKey::ThemeUnlockedMessage, "disponible en el menú"},
     };
 }
 
