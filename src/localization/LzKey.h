@@ -60,6 +60,14 @@ enum class LzKey : int {
     Ok,
     ThemeUnlockedTitle,
     ThemeUnlockedMessage,
+    // The service screens: BestScoreRow is {0} place, {1} score, {2} date; AchievementRow {0} title, {1} percent.
+    BestScoresTitle,
+    AchievementsTitle,
+    BestScoreRow,
+    AchievementRow,
+    NoGamesYet,
+    NoAchievementsYet,
+    CloseScreen,
 };
 
 }  // namespace sharkpack

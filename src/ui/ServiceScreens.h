@@ -1,7 +1,11 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "host/Component.h"
 #include "host/GameObject.h"
+#include "localization/LzKey.h"
 
 namespace sharkpack {
 
@@ -15,7 +19,8 @@ public:
     void Update() override;
 
 private:
-    void open(const char* title, const std::vector<std::string>& lines);
+    // A list under its heading, or the empty text when there is nothing to list.
+    void open(LzKey title, const std::vector<std::string>& lines, LzKey emptyText);
 
     int leaderboardRequests_ = 0;
     int achievementRequests_ = 0;

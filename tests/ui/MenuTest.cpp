@@ -3,13 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "achievements/AchievementMeta.h"
 #include "host/AudioSource.h"
 #include "host/Camera.h"
-#include "localization/tables/LocalizationTables.h"
+#include "localization/LocalizationManager.h"
 #include "persistence/GameManager.h"
 #include "persistence/SavedData.h"
 #include "ui/MenuScript.h"
 #include "ui/DialogScript.h"
+#include "services/GameConnectManager.h"
+#include "services/LocalGameService.h"
 #include "support/GameFixture.h"
 #include "themes/ThemeManager.h"
 
@@ -190,7 +193,7 @@ bool shows(const std::vector<std::string>& shown, const std::string& text) {
     return std::find(shown.begin(), shown.end(), text) != shown.end();
 }
 
-// The theme's texts in each language the game has a table for.
+// The menu, its service screens and the theme's texts in each language the game has a table for.
 class MenuInEveryLanguage : public MenuTest, public testing::WithParamInterface<Language> {
 protected:
     const LocalizationMap own = GetParam().table();
@@ -206,6 +209,10 @@ protected:
         for (const host::Text* t : host->scene()->find(name)->getAllInChildren<host::Text>()) out.push_back(t->text);
         return out;
     }
+    std::string textOf(const char* name) { return host->scene()->find(name)->get<host::Text>()->text; }
+    std::string format(LzKey key, const std::vector<std::string>& subs) {
+        return sharkpack::LocalizationManager::getInstance().GetString(key, subs);
+    }
     // The language's own text, and no English one where the language words it differently.
     void expectOwnTexts(const std::vector<std::string>& shown, std::initializer_list<LzKey> keys) {
         for (const LzKey key : keys) {
@@ -220,6 +227,33 @@ protected:
     }
 };
 
+TEST_P(MenuInEveryLanguage, TheServiceScreensSpeakIt) {
+    tap("MenuButton");
+    tap("HighScoresButt");
+    expectOwnTexts(textsUnder("ServiceScreen"), {LzKey::BestScoresTitle, LzKey::NoGamesYet, LzKey::CloseScreen});
+    tap("close");
+    tap("AchievementsButt");
+    expectOwnTexts(textsUnder("ServiceScreen"),
+                   {LzKey::AchievementsTitle, LzKey::NoAchievementsYet, LzKey::CloseScreen});
+    tap("close");
+    tap("PlayButt");
+
+    g->score().resumeAt(9);
+    g->AdvanceRound();  // a score of 10: a leaderboard entry and the first high score
+    runFor(0.6f);
+    tap("MenuButton");
+    tap("HighScoresButt");
+    const std::string day = sharkpack::GameConnectManager::getInstance().localService()->leaderboardEntries()[0].date;
+    EXPECT_EQ(textOf("line"), format(LzKey::BestScoreRow, {"1", "10", day.substr(0, 10)}));
+    EXPECT_FALSE(present("empty"));
+    tap("close");
+    tap("AchievementsButt");
+    const auto shown = textsUnder("ServiceScreen");
+    const std::string highScore = *sharkpack::AchievementMeta::ByAchieveId(sharkpack::AchieveId::HighScore1).title;
+    EXPECT_TRUE(shows(shown, format(LzKey::AchievementRow, {highScore, "100"}))) << highScore;
+    expectOwnTexts(shown, {LzKey::AchievementsTitle, LzKey::CloseScreen});
+}
+
 TEST_P(MenuInEveryLanguage, TheThemeDialogAndBannerSpeakIt) {
     SavedData::getInstance().newScore(24);
     tap("MenuButton");
@@ -229,7 +263,7 @@ TEST_P(MenuInEveryLanguage, TheThemeDialogAndBannerSpeakIt) {
     menuDialog().HideDialog();
     tap("PlayButt");
 
-    g->round = 24;
+    g->score().resumeAt(24);
     g->AdvanceRound();  // the first 25: the special theme unlocks
     std::vector<std::string> banners;
     host->scene()->forEachObject([&](host::GameObject& o) {

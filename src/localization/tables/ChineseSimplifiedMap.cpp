@@ -59,6 +59,13 @@ LocalizationMap ChineseSimplifiedMap::getMap() {
         {LzKey::Ok, "确定"},
         {LzKey::ThemeUnlockedTitle, "僵尸模式已解锁"},
         {LzKey::ThemeUnlockedMessage, "可在菜单中开启"},
+        {LzKey::BestScoresTitle, "最高得分"},
+        {LzKey::AchievementsTitle, "成就"},
+        {LzKey::BestScoreRow, "第{0}名  {1}    {2}"},
+        {LzKey::AchievementRow, "{0}    {1}%"},
+        {LzKey::NoGamesYet, "还没有游戏记录"},
+        {LzKey::NoAchievementsYet, "还没有获得成就"},
+        {LzKey::CloseScreen, "确定"},
     };
 }
 

@@ -59,6 +59,13 @@ LocalizationMap ChineseTraditionalMap::getMap() {
         {LzKey::Ok, "確定"},
         {LzKey::ThemeUnlockedTitle, "殭屍模式已解鎖"},
         {LzKey::ThemeUnlockedMessage, "可在選單中開啟"},
+        {LzKey::BestScoresTitle, "最高得分"},
+        {LzKey::AchievementsTitle, "成就"},
+        {LzKey::BestScoreRow, "第{0}名  {1}    {2}"},
+        {LzKey::AchievementRow, "{0}    {1}%"},
+        {LzKey::NoGamesYet, "還沒有遊戲紀錄"},
+        {LzKey::NoAchievementsYet, "還沒有獲得成就"},
+        {LzKey::CloseScreen, "確定"},
     };
 }
 

@@ -59,6 +59,13 @@ LocalizationMap DefaultLocalizationMap::getMap() {
         {LzKey::Ok, "ok"},
         {LzKey::ThemeUnlockedTitle, "zombie mode unlocked"},
         {LzKey::ThemeUnlockedMessage, "access in menu"},
+        {LzKey::BestScoresTitle, "best scores"},
+        {LzKey::AchievementsTitle, "achievements"},
+        {LzKey::BestScoreRow, "{0}.  {1}    {2}"},
+        {LzKey::AchievementRow, "{0}    {1}%"},
+        {LzKey::NoGamesYet, "no games yet"},
+        {LzKey::NoAchievementsYet, "no achievements yet"},
+        {LzKey::CloseScreen, "OK"},
     };
 }
 

@@ -59,6 +59,13 @@ LocalizationMap FrenchMap::getMap() {
         {LzKey::Ok, "OK"},
         {LzKey::ThemeUnlockedTitle, "mode zombie débloqué"},
         {LzKey::ThemeUnlockedMessage, "accessible dans le menu"},
+        {LzKey::BestScoresTitle, "meilleurs scores"},
+        {LzKey::AchievementsTitle, "succès"},
+        {LzKey::BestScoreRow, "{0}.  {1}    {2}"},
+        {LzKey::AchievementRow, "{0}    {1} %"},
+        {LzKey::NoGamesYet, "aucune partie pour l'instant"},
+        {LzKey::NoAchievementsYet, "aucun succès pour l'instant"},
+        {LzKey::CloseScreen, "OK"},
     };
 }
 

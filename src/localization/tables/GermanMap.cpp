@@ -59,6 +59,13 @@ LocalizationMap GermanMap::getMap() {
         {LzKey::Ok, "OK"},
         {LzKey::ThemeUnlockedTitle, "Zombie-Modus freigeschaltet"},
         {LzKey::ThemeUnlockedMessage, "im Menü verfügbar"},
+        {LzKey::BestScoresTitle, "Bestenliste"},
+        {LzKey::AchievementsTitle, "Erfolge"},
+        {LzKey::BestScoreRow, "{0}.  {1}    {2}"},
+        {LzKey::AchievementRow, "{0}    {1} %"},
+        {LzKey::NoGamesYet, "noch keine Spiele"},
+        {LzKey::NoAchievementsYet, "noch keine Erfolge"},
+        {LzKey::CloseScreen, "OK"},
     };
 }
 

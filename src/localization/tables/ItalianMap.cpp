@@ -59,6 +59,13 @@ LocalizationMap ItalianMap::getMap() {
         {LzKey::Ok, "OK"},
         {LzKey::ThemeUnlockedTitle, "modalità zombie sbloccata"},
         {LzKey::ThemeUnlockedMessage, "disponibile nel menu"},
+        {LzKey::BestScoresTitle, "punteggi migliori"},
+        {LzKey::AchievementsTitle, "obiettivi"},
+        {LzKey::BestScoreRow, "{0}.  {1}    {2}"},
+        {LzKey::AchievementRow, "{0}    {1}%"},
+        {LzKey::NoGamesYet, "ancora nessuna partita"},
+        {LzKey::NoAchievementsYet, "ancora nessun obiettivo"},
+        {LzKey::CloseScreen, "OK"},
     };
 }
 

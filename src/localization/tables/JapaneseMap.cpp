@@ -59,6 +59,13 @@ LocalizationMap JapaneseMap::getMap() {
         {LzKey::Ok, "OK"},
         {LzKey::ThemeUnlockedTitle, "ゾンビモード解放"},
         {LzKey::ThemeUnlockedMessage, "メニューから選べます"},
+        {LzKey::BestScoresTitle, "ベストスコア"},
+        {LzKey::AchievementsTitle, "実績"},
+        {LzKey::BestScoreRow, "{0}位  {1}    {2}"},
+        {LzKey::AchievementRow, "{0}    {1}%"},
+        {LzKey::NoGamesYet, "まだプレイ記録がありません"},
+        {LzKey::NoAchievementsYet, "まだ実績がありません"},
+        {LzKey::CloseScreen, "OK"},
     };
 }
 

@@ -59,6 +59,13 @@ LocalizationMap PortugueseMap::getMap() {
         {LzKey::Ok, "OK"},
         {LzKey::ThemeUnlockedTitle, "modo zumbi desbloqueado"},
         {LzKey::ThemeUnlockedMessage, "acesse pelo menu"},
+        {LzKey::BestScoresTitle, "melhores pontuações"},
+        {LzKey::AchievementsTitle, "conquistas"},
+        {LzKey::BestScoreRow, "{0}.  {1}    {2}"},
+        {LzKey::AchievementRow, "{0}    {1}%"},
+        {LzKey::NoGamesYet, "nenhuma partida ainda"},
+        {LzKey::NoAchievementsYet, "nenhuma conquista ainda"},
+        {LzKey::CloseScreen, "OK"},
     };
 }
 

@@ -59,6 +59,13 @@ LocalizationMap RussianMap::getMap() {
         {LzKey::Ok, "ОК"},
         {LzKey::ThemeUnlockedTitle, "режим зомби открыт"},
         {LzKey::ThemeUnlockedMessage, "доступен в меню"},
+        {LzKey::BestScoresTitle, "лучшие результаты"},
+        {LzKey::AchievementsTitle, "достижения"},
+        {LzKey::BestScoreRow, "{0}.  {1}    {2}"},
+        {LzKey::AchievementRow, "{0}    {1}%"},
+        {LzKey::NoGamesYet, "пока нет сыгранных игр"},
+        {LzKey::NoAchievementsYet, "пока нет достижений"},
+        {LzKey::CloseScreen, "ОК"},
     };
 }
 

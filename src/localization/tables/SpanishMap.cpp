@@ -59,6 +59,13 @@ LocalizationMap SpanishMap::getMap() {
         {LzKey::Ok, "aceptar"},
         {LzKey::ThemeUnlockedTitle, "modo zombi desbloqueado"},
         {LzKey::ThemeUnlockedMessage, "disponible en el menú"},
+        {LzKey::BestScoresTitle, "mejores puntajes"},
+        {LzKey::AchievementsTitle, "logros"},
+        {LzKey::BestScoreRow, "{0}.  {1}    {2}"},
+        {LzKey::AchievementRow, "{0}    {1} %"},
+        {LzKey::NoGamesYet, "aún no hay partidas"},
+        {LzKey::NoAchievementsYet, "aún no hay logros"},
+        {LzKey::CloseScreen, "Aceptar"},
     };
 }
 
