@@ -114,7 +114,7 @@ const std::map<std::string, bool Options::*>& flagOptions() {
     static const std::map<std::string, bool Options::*> table = {
         {"--help", &Options::showHelp}, {"-h", &Options::showHelp},      {"--version", &Options::showVersion},
         {"--headless", &Options::headless},      {"--skip-intro", &Options::skipIntro},
-        {"--autoplay", &Options::autoplay},
+        {"--autoplay", &Options::autoplay},      {"--verbose", &Options::verbose},
     };
     return table;
 }
@@ -174,6 +174,8 @@ std::string usage() {
            "\n"
            "  -h, --help             show this help and exit\n"
            "  --version              show the version and exit\n"
+           "  --verbose              print the whole debug log on stderr (by default only problems,\n"
+           "                         such as a file that could not be written, are printed)\n"
            "  --window WxH           window size in pixels (default 540x960, portrait); each side\n"
            "                         240 to 8192, the longer at most 3 times the shorter\n"
            "  --headless             no window and no audio device; simulated time, never sleeps\n"

@@ -30,6 +30,7 @@ struct Options {
     std::string replayPath;  // play a recorded run back instead of taking input
     bool showHelp = false;
     bool showVersion = false;
+    bool verbose = false;  // the whole debug log on stderr, not only the problems
     bool autoplay = false;             // the built-in player plays game after game
     std::optional<int> games;          // autoplay stops after this many games
     std::optional<uint64_t> monkeySeed;  // random input, seeded, instead of a player

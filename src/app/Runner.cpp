@@ -78,7 +78,7 @@ std::unique_ptr<host::AudioDevice> makeAudio(const Options& o) {
     try {
         return std::make_unique<host::SdlAudio>();
     } catch (const std::exception& e) {
-        host::debuglog::write(std::string("no sound: ") + e.what());
+        host::debuglog::warn(std::string("no sound: ") + e.what());
         return std::make_unique<host::SilentAudio>();
     }
 }
@@ -223,6 +223,7 @@ bool everyFileWritten() {
 
 int run(const Options& given, const std::vector<ScriptEvent>& script) {
     ignoreFileSizeSignal();
+    host::debuglog::setVerbose(given.verbose);
     Options options = given;
     // --lang, else the desktop's locale variables; when none is set the platform asks the system itself.
     if (options.language.empty())

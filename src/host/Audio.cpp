@@ -130,7 +130,7 @@ std::shared_ptr<const AudioClip> AudioClip::loadWav(const std::string& path) {
         return fromSamples(std::filesystem::path(path).stem().string(), wav.format.sampleRate, wav.format.channels,
                            std::move(wav.samples));
     } catch (const std::exception& e) {
-        debuglog::write("audio: cannot load " + path + ": " + e.what());
+        debuglog::warn("audio: cannot load " + path + ": " + e.what());
         return nullptr;
     }
 }

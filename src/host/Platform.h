@@ -26,14 +26,17 @@ public:
     virtual bool openUrl(const std::string& url) = 0;
 };
 
-// The debug log: one line per call, to stderr and to any listeners (tests).
+// The debug log: one line per call, to any listeners (tests), and to stderr when the run is verbose. A problem
+// the player should hear of (a file not written, a picture that would not load) reaches stderr in any run.
 namespace debuglog {
 void write(const std::string& line);
+void warn(const std::string& line);
 using Listener = std::function<void(const std::string&)>;
 // Returns a handle to remove the listener with.
 int listen(Listener listener);
 void unlisten(int handle);
-void setQuiet(bool quiet);  // keep lines from stderr (listeners still get them)
+void setVerbose(bool verbose);  // every line to stderr, not only the problems
+void setQuiet(bool quiet);      // no line to stderr, problems neither (listeners still get them)
 }  // namespace debuglog
 
 }  // namespace host

@@ -164,7 +164,7 @@ void removeLeftoverTemporaryFiles(const std::string& folder) {
         if (::unlink(path.c_str()) == 0)
             host::debuglog::write("removed a temporary file left by an earlier run: " + path);
         else
-            host::debuglog::write("left alone at a temporary file's name: " + path + ": " + std::strerror(errno));
+            host::debuglog::warn("left alone at a temporary file's name: " + path + ": " + std::strerror(errno));
     }
 }
 

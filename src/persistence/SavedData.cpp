@@ -29,8 +29,8 @@ void SavedData::loadData() {
     try {
         LoadedSave loaded = loadSaveGenerations(getSaveFileName());
         BoundedSave bounded = boundSave(std::move(loaded.record));
-        for (const std::string& line : loaded.log) host::debuglog::write(line);
-        for (const std::string& change : bounded.changes) host::debuglog::write(loaded.source + ": " + change);
+        for (const std::string& line : loaded.log) host::debuglog::warn(line);
+        for (const std::string& change : bounded.changes) host::debuglog::warn(loaded.source + ": " + change);
         save_ = std::move(bounded.save);
         goodBytes_ = std::move(loaded.bytes);
         leaveAlone_ = std::move(loaded.leaveAlone);
@@ -65,7 +65,7 @@ void SavedData::saveData() {
     if (failure.empty()) {
         ++writeCount_;
     } else if (failure != reportedFailure_) {
-        host::debuglog::write("save failed! " + failure);
+        host::debuglog::warn("save failed! " + failure);
     }
     // Said once per cause: the same failure at every turn's end would bury everything else in the log.
     reportedFailure_ = failure;
@@ -75,7 +75,7 @@ void SavedData::saveData() {
 void SavedData::notePreviousGeneration(bool kept) {
     if (kept || previousFailureSaid_) return;
     previousFailureSaid_ = true;
-    host::debuglog::write("could not keep the previous copy " + previousGenerationPath(getSaveFileName()) +
+    host::debuglog::warn("could not keep the previous copy " + previousGenerationPath(getSaveFileName()) +
                           "; the save is written without it");
 }
 

@@ -80,7 +80,7 @@ void LocalGameServiceClient::load() {
     }
     // A missing file is a new player; anything else that does not load is worth a line.
     if (bytes) failure = path + ": not a game service file";
-    if (!failure.empty()) host::debuglog::write("game service file unreadable, starting afresh: " + failure);
+    if (!failure.empty()) host::debuglog::warn("game service file unreadable, starting afresh: " + failure);
 }
 
 void LocalGameServiceClient::storeSoon(Completion done) {
@@ -107,7 +107,7 @@ bool LocalGameServiceClient::store() {
     }
     if (!writeFailureReported_) {
         writeFailureReported_ = true;
-        host::debuglog::write("game service file not written: " + failure);
+        host::debuglog::warn("game service file not written: " + failure);
     }
     return false;
 }

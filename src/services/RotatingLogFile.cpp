@@ -21,7 +21,7 @@ void RotatingLogFile::append(const std::string& line) {
     unwritten_files::noteWrite(path_, failure);
     if (failure.empty() || failureReported_) return;
     failureReported_ = true;
-    host::debuglog::write("analytics not written: " + failure);
+    host::debuglog::warn("analytics not written: " + failure);
 }
 
 std::string RotatingLogFile::write(const std::string& text) {

@@ -106,7 +106,7 @@ void MenuScript::Achievements() { GameConnectManager::getInstance().showAchievem
 
 void MenuScript::RateGame() {
     const std::string link = std::string(kStoreLinkPrefix) + kPackageIdentifier;
-    if (!host().platform().openUrl(link)) host::debuglog::write("could not open " + link);
+    if (!host().platform().openUrl(link)) host::debuglog::warn("could not open " + link);
 }
 
 void MenuScript::ToggleSound() {

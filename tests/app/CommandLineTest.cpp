@@ -9,7 +9,7 @@ namespace {
 TEST(CommandLine, AcceptsEveryOption) {
     const auto r = app::parseOptions({"--headless", "--window", "720x1280", "--seconds", "2.5", "--frames=30", "--seed",
                                       "42", "--data-dir", "/tmp/x", "--lang", "fr", "--dpi", "320", "--screenshot",
-                                      "a.png", "--script", "s.txt", "--dump", "d.json", "--frame-step", "0.01"});
+                                      "a.png", "--script", "s.txt", "--dump", "d.json", "--frame-step", "0.01", "--verbose"});
     ASSERT_EQ(r.error, "");
     const app::Options& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -25,6 +25,7 @@ TEST(CommandLine, AcceptsEveryOption) {
     EXPECT_EQ(o.scriptPath, "s.txt");
     EXPECT_EQ(o.dumpPath, "d.json");
     EXPECT_FLOAT_EQ(o.frameStep, 0.01f);
+    EXPECT_TRUE(o.verbose);
 }
 
 TEST(CommandLine, BadArgumentsAreNamed) {

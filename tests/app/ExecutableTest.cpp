@@ -81,6 +81,19 @@ TEST(Executable, HelpAndVersion) {
     EXPECT_EQ(version.output.rfind("sharkpack ", 0), 0u) << version.output;
 }
 
+// A run says nothing unless something went wrong: the debug log's chatter ("screen dens N") reaches stderr only
+// when asked for. Problems still do (FailingStorageTest: "save failed!").
+TEST(Executable, DebugLinesReachStderrOnlyWhenVerbose) {
+    testing_support::TempDir dir;
+    const std::string run = "--headless --skip-intro --seconds 1 --data-dir '" + dir.str() + "'";
+    const GameRun quiet = runGame(run);
+    ASSERT_EQ(quiet.exitCode, 0) << quiet.output;
+    EXPECT_EQ(quiet.output, "");
+    const GameRun verbose = runGame(run + " --verbose");
+    ASSERT_EQ(verbose.exitCode, 0) << verbose.output;
+    EXPECT_NE(verbose.output.find("screen dens 1\n"), std::string::npos) << verbose.output;
+}
+
 TEST(Executable, WithoutADisplayAWindowRunPointsToHeadless) {
     const GameRun run = runGame("--seconds 1", "env -u DISPLAY -u WAYLAND_DISPLAY ");
     EXPECT_NE(run.exitCode, 0);
@@ -110,7 +123,7 @@ TEST(Executable, OpensAWindowUnderAVirtualDisplayAndClosesCleanly) {
 }
 
 // A run that a person does not watch over, or that plays back one they did, hands nothing to the desktop: the
-// store link of the rate button goes to the debug log. A stand-in for the desktop's link handler notes every
+// store link of the rate button goes to the debug log (on stderr with --verbose). A stand-in for the desktop's link handler notes every
 // link it is given.
 TEST(Executable, HeadlessAndReplayedRunsLogTheStoreLinkInsteadOfOpeningIt) {
     testing_support::TempDir dir;
@@ -135,7 +148,7 @@ TEST(Executable, HeadlessAndReplayedRunsLogTheStoreLinkInsteadOfOpeningIt) {
     };
     for (const auto& c : table) {
         if (!c.runs) continue;
-        const GameRun run = runGame(c.args, "PATH='" + handlers + "':\"$PATH\" " + c.prefix);
+        const GameRun run = runGame(c.args + " --verbose", "PATH='" + handlers + "':\"$PATH\" " + c.prefix);
         ASSERT_EQ(run.exitCode, 0) << c.name << ": " << run.output;
         EXPECT_NE(run.output.find("market://details?id=org.sharkpack.game"), std::string::npos)
             << c.name << ": " << run.output;

@@ -38,22 +38,24 @@ const char* nameOf(Stand s) {
 // A file the game reads or writes; `exitCode` is how a run with something else in its place ends (1: a file
 // the run meant to keep was not written, or the folder could not be locked), `saves` whether the game's save
 // is still written. The ".tmp" names are the temporary files of earlier versions, which an attack prepared
-// against them would use. A full events log makes the first line move it to its ".1".
+// against them would use; removing one is no problem of the player's, so the run names it on stderr only when
+// verbose. A full events log makes the first line move it to its ".1".
 struct Target {
     const char* name;
     int exitCode;
     bool saves;
+    bool verbose = false;
     bool fullEventsLog = false;
 };
 
 const Target kTargets[] = {
     {"gameData.gd", 1, false},
-    {"gameData.gd.tmp", 0, true},
+    {"gameData.gd.tmp", 0, true, true},
     {"gameService.json", 1, true},
-    {"gameService.json.tmp", 0, true},
+    {"gameService.json.tmp", 0, true, true},
     {"analytics-events.jsonl", 1, true},
     {"analytics-hits.jsonl", 1, true},
-    {"analytics-events.jsonl.1", 1, true, true},
+    {"analytics-events.jsonl.1", 1, true, false, true},
     {"sharkpack.lock", 1, false},
 };
 
@@ -100,11 +102,12 @@ TEST(HostileFolder, NothingOutsideChangesNothingHangsAndEveryFileIsNamed) {
             cases.back()->plant();
         }
     const auto outsideBefore = contents(cases.front()->dir / "outside");
-    for (auto& c : cases)
-        c->game = std::make_unique<StartedGame>(testing_support::GameLaunch{
-            {"--headless", "--skip-intro", "--autoplay", "--games", "1", "--seed", "5", "--data-dir", c->data.string()},
-            {},
-            std::nullopt});
+    for (auto& c : cases) {
+        std::vector<std::string> args{"--headless", "--skip-intro", "--autoplay", "--games",   "1",
+                                      "--seed",     "5",            "--data-dir", c->data.string()};
+        if (c->target.verbose) args.push_back("--verbose");
+        c->game = std::make_unique<StartedGame>(testing_support::GameLaunch{args, {}, std::nullopt});
+    }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     for (auto& c : cases) {
         SCOPED_TRACE(std::string(nameOf(c->stand)) + " in place of " + c->target.name);

@@ -42,7 +42,7 @@ bool chunkPlaying(const Mix_Chunk* chunk) {
 }
 
 void logFailure(const AudioClip& clip, const std::string& what) {
-    debuglog::write("audio: cannot play " + clip.name + ": " + what + ": " + SDL_GetError());
+    debuglog::warn("audio: cannot play " + clip.name + ": " + what + ": " + SDL_GetError());
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ struct SdlAudio::Impl {
 
     std::vector<Uint8> convert(const AudioClip& clip) const {
         if (clip.samples.size() > INT_MAX / sizeof(int16_t)) {
-            debuglog::write("audio: cannot play " + clip.name + ": too long");
+            debuglog::warn("audio: cannot play " + clip.name + ": too long");
             return {};
         }
         std::unique_ptr<SDL_AudioStream, StreamDeleter> stream(

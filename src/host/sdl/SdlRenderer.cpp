@@ -129,7 +129,7 @@ private:
 
     void fail(Entry& entry, const std::string& path, const std::string& why) {
         entry.failed = true;
-        debuglog::write("image " + path + ": " + why);
+        debuglog::warn("image " + path + ": " + why);
     }
 
     void load(const std::string& path, Entry& entry) {
@@ -368,7 +368,7 @@ struct SdlRenderer::Impl {
         height = info.height;
         frame = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
         if (!frame) {
-            debuglog::write(std::string("renderer: cannot make a frame texture: ") + SDL_GetError());
+            debuglog::warn(std::string("renderer: cannot make a frame texture: ") + SDL_GetError());
             return false;
         }
         SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
@@ -581,7 +581,7 @@ struct SdlRenderer::Impl {
 
     bool saveScreenshot(const std::string& path) {
         if (!drawn) {
-            debuglog::write("screenshot " + path + ": no frame has been drawn yet");
+            debuglog::warn("screenshot " + path + ": no frame has been drawn yet");
             return false;
         }
         SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -592,7 +592,7 @@ struct SdlRenderer::Impl {
             SDL_SetRenderTarget(sdl, nullptr);
         }
         ok = ok && IMG_SavePNG(shot, path.c_str()) == 0;
-        if (!ok) debuglog::write("screenshot " + path + ": " + SDL_GetError());
+        if (!ok) debuglog::warn("screenshot " + path + ": " + SDL_GetError());
         SDL_FreeSurface(shot);
         return ok;
     }

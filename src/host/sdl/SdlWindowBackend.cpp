@@ -122,7 +122,7 @@ Renderer* SdlWindowBackend::renderer() { return renderer_.get(); }
 void SdlWindowBackend::toggleFullscreen() {
     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-        debuglog::write(std::string("cannot toggle fullscreen: ") + SDL_GetError());
+        debuglog::warn(std::string("cannot toggle fullscreen: ") + SDL_GetError());
 }
 
 Vec2 SdlWindowBackend::drawableSize() const {
