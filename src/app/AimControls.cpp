@@ -7,6 +7,7 @@
 #include "host/Camera.h"
 #include "host/GameObject.h"
 #include "host/Host.h"
+#include "ui/DialogScript.h"
 #include "ui/Utilities.h"
 
 namespace sharkpack {
@@ -21,6 +22,12 @@ bool heldOrPressed(const host::Input& input, host::Key key) { return input.keyHe
 bool awaitingShot(const host::Scene* scene) {
     const GameSceneScript* game = scene ? GameSceneScript::find(*scene) : nullptr;
     return game && game->aiming().aimingShark() && !game->session().inGamePaused();
+}
+
+// The board with nothing over it: the HUD's menu button shows (the menu hides it) and no dialog is open.
+bool boardUncovered(const host::Scene* scene) {
+    const host::GameObject* menuButton = scene ? scene->find("MenuButton") : nullptr;
+    return menuButton && menuButton->activeInHierarchy() && !DialogScript::IsShowing(scene->find("Dialog"));
 }
 
 float wrapDegrees(float degrees) {
@@ -46,7 +53,14 @@ void AimControls::beforeFrame(host::Host& host) {
         input.pointerCancel(kFinger);
         fingerDown_ = releasing_ = false;
     }
+    using host::Key;
+    if (input.keyPressed(Key::PadStart)) openMenu(host);
+    if (input.keyPressed(Key::Escape)) escape(host);
     if (releasing_) return releaseOnceSeen(host);
+    if (menuTapDue_) {
+        menuTapDue_ = false;
+        return tapMenu(host);
+    }
     const bool steering = steer(host);
     const AimDrag drag = currentDrag(host);
     if (steering && awaiting && !fingerDown_) {
@@ -56,10 +70,8 @@ void AimControls::beforeFrame(host::Host& host) {
     } else if (fingerDown_ && drag.to != sent_) {
         moveTo(host, drag.to);
     }
-    using host::Key;
     if (input.keyPressed(Key::Space) || input.keyPressed(Key::Enter) || input.keyPressed(Key::PadA))
         shoot(host, awaiting);
-    if (input.keyPressed(Key::PadStart) && !fingerDown_) tapMenu(host);
 }
 
 void AimControls::moveTo(host::Host& host, host::Vec2 to) {
@@ -111,12 +123,31 @@ void AimControls::releaseOnceSeen(host::Host& host) {
     fingerDown_ = releasing_ = false;
 }
 
+// The menu button is tapped once the finger is up. A finger that aims lets go of the aim first: it goes back
+// to where it went down, which disarms the aim as for a person who drags back, and comes up without a shot
+// (the menu opening under an aim would let it go and shoot).
+void AimControls::openMenu(host::Host& host) {
+    menuTapDue_ = true;
+    if (!fingerDown_ || releasing_) return;
+    moveTo(host, currentDrag(host).from);
+    releasing_ = true;
+}
+
+// Escape opens the menu from the board; over the menu or a dialog it is the back key, which closes the menu and
+// the menu's dialogs. It never quits the game: on the desktop the window's close button does.
+void AimControls::escape(host::Host& host) {
+    if (boardUncovered(host.scene()))
+        openMenu(host);
+    else
+        host.input().pressBack();
+}
+
 void AimControls::tapMenu(host::Host& host) {
     host::GameObject* menu = host.scene() ? host.scene()->find("MenuButton") : nullptr;
     if (!menu || !menu->activeInHierarchy()) return;
     const host::Vec2 at = host::screenPointOf(*menu);
-    host.input().pointerDown(kFinger, at);
-    host.input().pointerUp(kFinger, at);
+    host.input().pointerDown(kMenuFinger, at);
+    host.input().pointerUp(kMenuFinger, at);
 }
 
 }  // namespace sharkpack

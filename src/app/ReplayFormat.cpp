@@ -39,7 +39,7 @@ constexpr std::array<RecordedFile, 5> kRecordedFiles = {{
 constexpr std::array<const char*, 12> kKindNames = {"down", "move", "up",    "cancel", "back",  "key-down",
                                                     "key-up", "axis", "focus", "pause",  "quit", "screen"};
 constexpr std::array<const char*, static_cast<size_t>(host::Key::Count)> kKeyNames = {
-    "left", "right", "a", "d", "shift", "space", "enter", "pad-a", "pad-start"};
+    "left", "right", "a", "d", "shift", "space", "enter", "escape", "pad-a", "pad-start"};
 constexpr std::array<const char*, static_cast<size_t>(host::Axis::Count)> kAxisNames = {"left-x", "left-y"};
 
 // Floats as hexadecimal, so a replay gets back the very bits that were recorded.

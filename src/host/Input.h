@@ -9,7 +9,7 @@
 namespace host {
 
 // Keys and gamepad buttons the game has a use for, named for where they are, not for what they do.
-enum class Key { Left, Right, A, D, Shift, Space, Enter, PadA, PadStart, Count };
+enum class Key { Left, Right, A, D, Shift, Space, Enter, Escape, PadA, PadStart, Count };
 // Gamepad axes, each in [-1, 1]: x to the right, y upwards.
 enum class Axis { LeftX, LeftY, Count };
 
@@ -65,7 +65,7 @@ public:
     const std::vector<Touch>& touches() const { return touches_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch* touch(int fingerId) const;
-    // The back key (Escape, Android back) went down in this frame.
+    // The back key (a device's back button, a controller's B) went down in this frame.
     bool backPressed() const { return backPressed_; }
     bool keyHeld(Key key) const { return held_[index(key)]; }
     // The key went down in this frame.

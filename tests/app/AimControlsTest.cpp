@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "app/AimControls.h"
@@ -11,7 +12,8 @@ using sharkpack::AimControls;
 using sharkpack::dragFor;
 
 // The game on a 540 × 960 screen of density 1, with the aiming shark handed over; the controls run between
-// frames as the game loop runs them.
+// frames as the game loop runs them. Each SetUp starts a new process, so that a case of a table inherits
+// neither the clock (a menu stops it) nor the fingers of the case before.
 class AimControlsTest : public testing_support::GameTest {
 protected:
     AimControls controls;
@@ -19,7 +21,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         controls = AimControls{};
-        startGame();
+        restart();
         runFor(0.6f);
         ASSERT_TRUE(game().aiming().aimingShark());
     }
@@ -41,6 +43,8 @@ protected:
         play(5);
     }
     bool launched() { return game().speedUp().running(); }
+    bool menuOpen() { return host->scene()->find("InGameMenu") != nullptr; }
+    sharkpack::DialogScript& menuDialog() { return *host->scene()->find("DialogMenu")->get<sharkpack::DialogScript>(); }
     host::Vec2 shot() { return game().launcher().currentLaunchVel(); }
 };
 
@@ -116,6 +120,54 @@ TEST_F(AimControlsTest, StartTapsTheMenuButtonAndTheAimLetsGoWhenTheMenuOpens) {
     EXPECT_TRUE(game().session().inGamePaused()) << "Start opened the menu";
     hold({Key::Left}, 5);
     EXPECT_FALSE(controls.fingerDown()) << "no aiming behind the menu";
+}
+
+// Escape on the uncovered board opens the menu, as Start does; over the menu or a dialog it is the back key, which
+// closes the menu and the menu's dialog and leaves the game's own dialog as it is. Neither key quits or shoots:
+// an aim turned with the keys is taken back before the menu opens.
+TEST_F(AimControlsTest, EscapeOpensTheMenuFromTheBoardAndIsTheBackKeyOverTheMenuOrADialog) {
+    const auto turnTheAim = [this] {
+        hold({Key::Left}, 20);
+        EXPECT_TRUE(controls.fingerDown() && game().aimReticles) << "an armed aim";
+    };
+    const auto openTheConfirmation = [this] {
+        tap(Key::PadStart);
+        host->scene()->find("RestartButt")->get<host::Button>()->click();
+        runFor(0.6f);
+        EXPECT_TRUE(menuDialog().IsShowing());
+    };
+    const auto missTheFirstTurn = [this] {
+        game().sharksCompletedPath = game().sharkCount - 1;
+        game().SharkLeftMap(false);
+        runFor(1.5f);
+        EXPECT_TRUE(dialog().IsShowing()) << "the first turn's hint";
+    };
+    const struct {
+        const char* name;
+        std::function<void()> situation;
+        Key key;
+        bool menuAfter, menuDialogAfter, gameDialogAfter;
+    } table[] = {
+        {"the board", [] {}, Key::Escape, true, false, false},
+        {"an aim turned with the keys", turnTheAim, Key::Escape, true, false, false},
+        {"Start with an aim turned", turnTheAim, Key::PadStart, true, false, false},
+        {"the menu", [this] { tap(Key::PadStart); }, Key::Escape, false, false, false},
+        {"the restart confirmation", openTheConfirmation, Key::Escape, true, false, false},
+        {"the game's hint dialog", missTheFirstTurn, Key::Escape, false, false, true},
+    };
+    for (const auto& c : table) {
+        SetUp();
+        c.situation();
+        tap(c.key);
+        play(5);
+        EXPECT_EQ(menuOpen(), c.menuAfter) << c.name;
+        if (menuOpen()) {
+            EXPECT_EQ(menuDialog().IsShowing(), c.menuDialogAfter) << c.name;
+        }
+        EXPECT_EQ(dialog().IsShowing(), c.gameDialogAfter) << c.name;
+        EXPECT_FALSE(launched()) << c.name;
+        EXPECT_FALSE(host->quitRequested()) << c.name;
+    }
 }
 
 TEST(AimDrag, StartsMidScreenAndPullsAwayFromTheShotAtAFixedLength) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "host/ScreenBounds.h"
 #include "host/sdl/SdlWindowBackend.h"
@@ -139,7 +140,12 @@ TEST_F(DesktopTest, KeysBecomeHostKeysAndWindowKeysStayWithTheWindow) {
     key(SDL_KEYDOWN, SDLK_ESCAPE);
     pump();
     EXPECT_FALSE(host->input().keyHeld(Key::Right));
-    EXPECT_TRUE(host->input().backPressed()) << "Escape is the back key";
+    EXPECT_TRUE(host->input().keyPressed(Key::Escape));
+    EXPECT_FALSE(host->input().backPressed()) << "Escape is a key of its own: the controls decide what it does";
+    key(SDL_KEYUP, SDLK_ESCAPE);
+    key(SDL_KEYDOWN, SDLK_AC_BACK);
+    pump();
+    EXPECT_TRUE(host->input().backPressed()) << "a device's back button is the back key";
 
     key(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT);
     pump();
@@ -159,6 +165,24 @@ TEST_F(DesktopTest, KeysBecomeHostKeysAndWindowKeysStayWithTheWindow) {
     EXPECT_FALSE(host->input().keyHeld(Key::Shift));
     ASSERT_EQ(host->input().touchCount(), 1);
     EXPECT_EQ(host->input().touch(0)->phase, host::TouchPhase::Canceled);
+}
+
+// Records what the scene's behaviours are told of the application.
+struct AppEvents : host::Behaviour {
+    std::vector<bool> focus;
+    void OnApplicationFocus(bool hasFocus) override { focus.push_back(hasFocus); }
+};
+
+// The window's close button ends the run the way losing focus does on a phone, which is where the game saves.
+TEST_F(DesktopTest, TheCloseButtonQuitsThroughThePausePath) {
+    AppEvents& events = host->scene()->create("events").add<AppEvents>();
+    frames(1);  // it starts
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    backend->pumpEvents(*host);
+    EXPECT_TRUE(host->quitRequested());
+    EXPECT_EQ(events.focus, std::vector<bool>{false});
 }
 
 TEST_F(DesktopTest, AVirtualGameControllerAimsShootsAndGoesBack) {

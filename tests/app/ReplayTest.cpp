@@ -179,6 +179,7 @@ TEST_F(ReplayRecorderTest, EveryCallFromOutsideTheGameComesBackExactlyAndInOrder
         {Kind::PointerUp, 0, {-5, 1e6f}, 0},         {Kind::PointerCancel, 3, {}, 0},
         {Kind::Back, 0, {}, 0},                      {Kind::KeyDown, static_cast<int>(host::Key::Shift), {}, 0},
         {Kind::KeyUp, static_cast<int>(host::Key::PadStart), {}, 0},
+        {Kind::KeyDown, static_cast<int>(host::Key::Escape), {}, 0},
         {Kind::AxisMoved, static_cast<int>(host::Axis::LeftY), {}, -0.333f},
         {Kind::Focus, 0, {}, 0},                     {Kind::Pause, 0, {}, 1},
         {Kind::Screen, 1024, {768, 96.5f}, 0},       {Kind::Quit, 0, {}, 0},

@@ -49,6 +49,7 @@ std::optional<Key> keyFor(SDL_Keycode code) {
     case SDLK_SPACE: return Key::Space;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_ESCAPE: return Key::Escape;
     default: return std::nullopt;
     }
 }
@@ -253,7 +254,7 @@ void SdlWindowBackend::handleKey(const SDL_Event& event, Host& host) {
         if (down) toggleFullscreen();
         return;
     }
-    if (sym.sym == SDLK_ESCAPE || sym.sym == SDLK_AC_BACK) {
+    if (sym.sym == SDLK_AC_BACK) {
         if (down) host.input().pressBack();
         return;
     }
