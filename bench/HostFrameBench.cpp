@@ -65,6 +65,7 @@ struct BenchPlatform : host::Platform {
     const std::string& dataDir() const override { return dir; }
     std::string systemLanguage() const override { return "en"; }
     bool openUrl(const std::string&) override { return false; }
+    bool hasStorePage() const override { return false; }
 };
 
 struct Idle : host::Behaviour {

@@ -24,6 +24,8 @@ public:
     // Hands a link to the desktop (or, in a run that must stay inside the process, to the debug log); returns
     // false when nothing could open it.
     virtual bool openUrl(const std::string& url) = 0;
+    // Whether the app has a page in a store of this device, where a player can rate it.
+    virtual bool hasStorePage() const = 0;
 };
 
 // The debug log: one line per call, to any listeners (tests), and to stderr when the run is verbose. A problem

@@ -113,7 +113,7 @@ void buildMenu(GameObject& o) {
     refs.themeToggle = iconButton(menu, o, "ThemeToggle", "iconTheme", {-100, -360}, &MenuScript::ToggleTheme);
     iconButton(menu, o, "HighScoresButt", "iconLeaderboard", {100, -360}, &MenuScript::HighScores);
     iconButton(menu, o, "AchievementsButt", "iconAchievements", {300, -360}, &MenuScript::Achievements);
-    iconButton(menu, o, "RateButt", "iconRate", {0, -580}, &MenuScript::RateGame);
+    refs.rateButton = iconButton(menu, o, "RateButt", "iconRate", {0, -580}, &MenuScript::RateGame);
     // Holds the next-objective panel the menu adds when it starts: below the dialogs and service screens.
     GameObject& nextObjective = scene.create("NextObjectiveLayer", &o);
     stretch(nextObjective);

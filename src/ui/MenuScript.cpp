@@ -39,6 +39,8 @@ void MenuScript::Start() {
     mainCanvas = object();
     ThemeManager& themes = ThemeManager::getInstance();
     refs_.coverScreen->setColor(themes.GetDialogBackgroundColor());
+    // Rating needs a store page: on the desktop, and headless, there is none.
+    refs_.rateButton->setActive(host().platform().hasStorePage());
     const auto next = AchievementsManager::getInstance().GetNextSuggestedAchievement(gameScene ? gameScene->currentScore() : 0);
     if (!next || !next->description) return;
     nextAchieve = scene().instantiate(nextAchieveTemplate, refs_.nextObjectiveLayer.get());

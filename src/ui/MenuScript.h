@@ -17,12 +17,14 @@ struct MenuRefs {
     host::Ref<host::GameObject> restartButton;       // "RestartButt"
     host::Ref<host::Image> soundImage;               // the picture of "Sound"
     host::Ref<host::GameObject> themeToggle;         // "ThemeToggle"
+    host::Ref<host::GameObject> rateButton;          // "RateButt"
     host::Ref<host::GameObject> nextObjectiveLayer;  // "NextObjectiveLayer"
     host::Ref<DialogScript> dialogMenu;              // on "DialogMenu"
 };
 
 // The in-game menu, an overlay over the paused game: resume, restart after a confirmation, the game
-// service's screens, the store link, sound on/off and the theme switch (locked until a best of 25).
+// service's screens, the store link (where the platform has a store page), sound on/off and the theme switch
+// (locked until a best of 25).
 // The game clock stands still meanwhile, so its animations run on real time.
 class MenuScript : public BaseScene {
 public:

@@ -122,36 +122,41 @@ TEST(Executable, OpensAWindowUnderAVirtualDisplayAndClosesCleanly) {
     EXPECT_EQ(readFile(shot).substr(1, 3), "PNG");
 }
 
-// A run that a person does not watch over, or that plays back one they did, hands nothing to the desktop: the
-// store link of the rate button goes to the debug log (on stderr with --verbose). A stand-in for the desktop's link handler notes every
-// link it is given.
-TEST(Executable, HeadlessAndReplayedRunsLogTheStoreLinkInsteadOfOpeningIt) {
+// The rate button opens a store page, and no desktop store lists the game: in a window, as headless, the menu
+// shows no rate button, and a tap where it would sit hands nothing to the desktop. A stand-in for the desktop's
+// link handler notes every link it is given.
+TEST(Executable, NeitherAWindowNorAHeadlessRunOffersTheRateButton) {
     testing_support::TempDir dir;
     const std::string handlers = (dir / "bin").string(), opened = (dir / "opened").string();
     std::filesystem::create_directories(handlers);
     std::ofstream(handlers + "/xdg-open") << "#!/bin/sh\necho \"$1\" >> '" << opened << "'\n";
     std::filesystem::permissions(handlers + "/xdg-open", std::filesystem::perms::owner_all);
-    const std::string script = (dir / "rate.txt").string(), replay = (dir / "run.replay").string();
-    // The HUD's menu button, then the menu's rate button.
+    const std::string script = (dir / "rate.txt").string(), dump = (dir / "menu.json").string();
+    // The HUD's menu button, then where the rate button would sit.
     std::ofstream(script) << "1 down 495 915\n1.05 up 495 915\n1.5 down 270 190\n1.55 up 270 190\n";
     const bool virtualDisplay = std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
     const struct {
         const char* name;
-        std::string args, prefix;
+        std::string options, prefix;
         bool runs;
     } table[] = {
-        {"headless", "--headless --skip-intro --seconds 2 --data-dir '" + (dir / "data").string() + "' --script '" +
-                         script + "' --record '" + replay + "'", "", true},
-        {"replayed headless", "--headless --replay '" + replay + "'", "", true},
-        {"replayed in a window", "--replay '" + replay + "'",
-         "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 720x1280x24' ", virtualDisplay},
+        {"headless", "--headless", "", true},
+        {"in a window", "", "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 720x1280x24' ",
+         virtualDisplay},
     };
     for (const auto& c : table) {
         if (!c.runs) continue;
-        const GameRun run = runGame(c.args + " --verbose", "PATH='" + handlers + "':\"$PATH\" " + c.prefix);
+        const std::string data = (dir / c.name).string();
+        const GameRun run = runGame(c.options + " --skip-intro --seconds 2 --verbose --window 540x960 --data-dir '" +
+                                        data + "' --script '" + script + "' --dump '" + dump + "'",
+                                    "PATH='" + handlers + "':\"$PATH\" " + c.prefix);
         ASSERT_EQ(run.exitCode, 0) << c.name << ": " << run.output;
-        EXPECT_NE(run.output.find("market://details?id=org.sharkpack.game"), std::string::npos)
-            << c.name << ": " << run.output;
+        const std::string json = readFile(dump);
+        const auto rate = json.find("\"path\": \"InGameMenu/RateButt\"");
+        ASSERT_NE(rate, std::string::npos) << c.name << ": the menu is open";
+        EXPECT_NE(json.substr(rate, json.find('}', rate) - rate).find("\"active\": false"), std::string::npos)
+            << c.name;
+        EXPECT_EQ(run.output.find("market://"), std::string::npos) << c.name << ": " << run.output;
         // The handler would run detached from the game: give it time to show up.
         for (int i = 0; i < 50 && !std::filesystem::exists(opened); ++i) usleep(10000);
         EXPECT_FALSE(std::filesystem::exists(opened)) << c.name << " handed " << readFile(opened) << " to the desktop";

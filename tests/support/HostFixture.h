@@ -11,10 +11,12 @@
 
 namespace testing_support {
 
-// A platform for tests: a data folder of the test's choosing, a fixed language.
+// A platform for tests: a data folder of the test's choosing, a fixed language, and like the desktop no store
+// unless the test gives it one.
 struct TestPlatform : host::Platform {
     std::string dir = "/tmp";
     std::string language = "en";
+    bool storePage = false;
     std::string lastUrl;
     const std::string& dataDir() const override { return dir; }
     std::string systemLanguage() const override { return language; }
@@ -22,6 +24,7 @@ struct TestPlatform : host::Platform {
         lastUrl = url;
         return true;
     }
+    bool hasStorePage() const override { return storePage; }
 };
 
 // A headless host with one scene built by the test; frames advance by 1/60 s.

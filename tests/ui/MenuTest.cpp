@@ -112,6 +112,24 @@ TEST_F(MenuTest, AConfirmedRestartPostsTheScoreOnceAndStartsAFreshGame) {
     EXPECT_EQ(host->time().timeScale, 1);
 }
 
+// The rate button opens the store page, so it shows only where the platform has one: the desktop and a headless
+// run have none. The other buttons stay where they are.
+TEST_F(MenuTest, TheRateButtonShowsAndOpensTheStorePageOnlyWhereThereIsOne) {
+    for (const bool store : {false, true}) {
+        SCOPED_TRACE(store ? "a store" : "no store");
+        platform.storePage = store;
+        platform.lastUrl.clear();
+        tap("MenuButton");
+        host::GameObject& rate = *host->scene()->find("RateButt");
+        EXPECT_EQ(rate.activeInHierarchy(), store);
+        EXPECT_TRUE(host->scene()->find("AchievementsButt")->activeInHierarchy());
+        tap(rate);
+        EXPECT_EQ(platform.lastUrl, store ? "market://details?id=org.sharkpack.game" : "");
+        EXPECT_TRUE(present("InGameMenu"));
+        tap("PlayButt");
+    }
+}
+
 TEST_F(MenuTest, TheSoundButtonSwitchesTheIconAndTheMusic) {
     host::GameObject& sounds = host->scene()->create("sources");
     auto& music = sounds.add<host::AudioSource>();

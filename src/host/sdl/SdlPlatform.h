@@ -22,6 +22,8 @@ public:
     const std::string& dataDir() const override { return dataDir_; }
     std::string systemLanguage() const override;
     bool openUrl(const std::string& url) override;
+    // The store link is the Android store's; no desktop store lists the game.
+    bool hasStorePage() const override { return false; }
 
 private:
     std::string dataDir_;
