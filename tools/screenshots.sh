@@ -22,6 +22,9 @@ AIM="2.0 down 270 400
 2.4 move 240 300"
 MENU_TAP="1.5 down 495 915
 1.6 up 495 915"
+RESTART_TAP="$MENU_TAP
+1.8 down 270 445
+1.9 up 270 445"
 
 scaled() {  # SCRIPT FACTOR
     awk -v f="$2" 'NF == 3 { printf "%s %s %.1f %.1f\n", $1, $2, $3 * f, $4 * f; next } NF == 4 { printf "%s %s %.1f %.1f\n", $1, $2, $3 * f, $4 * f; next } { print }' <<<"$1"
@@ -55,6 +58,7 @@ for size in 540x960 1440x2560; do
     shot win-dialog "$size" almost-won 8 "$DRAG_UP" --skip-intro
     shot final-dialog "$size" last-stand 5 "$DRAG_UP" --skip-intro
     shot menu "$size" mid 2.5 "$MENU_TAP" --skip-intro
+    shot restart-confirmation "$size" mid 3 "$RESTART_TAP" --skip-intro
     shot special-theme "$size" rings-special 1.5 "" --skip-intro
     shot special-in-flight "$size" rings-special 3 "$DRAG_UP" --skip-intro
 done

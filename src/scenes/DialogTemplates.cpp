@@ -91,14 +91,19 @@ void buildMessage(GameObject& o) {
     o.makeRect().pivot = {0.5f, 1};
 }
 
-void buildButton(GameObject& o) {
-    image(o, "button", {640, 170});
+// A button drawn with one of our button pictures, its caption (set by the dialog) in a child named "text".
+void buttonWithPicture(GameObject& o, const char* picture) {
+    image(o, picture, {640, 170});
     o.add<host::Button>();
     GameObject& label = o.scene().create("text", &o);
     auto& t = text(label, {600, 150}, 64);
     t.bold = true;
     t.setColor(kButtonText);
 }
+
+void buildButton(GameObject& o) { buttonWithPicture(o, "button"); }
+
+void buildSecondaryButton(GameObject& o) { buttonWithPicture(o, "buttonSecondary"); }
 
 void buildPlayAgainSymbol(GameObject& o) {
     image(o, "replay", {56, 56}).raycastTarget = false;
@@ -112,7 +117,8 @@ sharkpack::DialogTemplates dialogTemplates() {
     return {make("cover", buildCover),         make("background", buildPanel),  make("lifePicture", buildLifePicture),
             make("sharkPicture", buildSharkPicture), make("title", buildTitle), make("currentScore", buildScore),
             make("trophy", buildTrophy),       make("message", buildMessage),   make("button", buildButton),
-            make("playAgainSymbol", buildPlayAgainSymbol)};
+            // Either look makes a "button": what differs is its picture.
+            make("button", buildSecondaryButton), make("playAgainSymbol", buildPlayAgainSymbol)};
 }
 
 }  // namespace scenes

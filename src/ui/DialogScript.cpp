@@ -119,7 +119,7 @@ void DialogScript::fillButtons(const DialogConfig& config) {
     const auto count = static_cast<float>(config.buttStuffs.size());
     float y = base + (count - 1) * kButtonSpacing * 0.5f;
     for (const DialogAction& action : config.buttStuffs) {
-        host::GameObject& button = CreateButton(action.action, action.buttTxt);
+        host::GameObject& button = CreateButton(action.action, action.buttTxt, action.look);
         place(button, {0, y});
         y -= kButtonSpacing;
         host::Text* text = textIn(button);
@@ -132,8 +132,10 @@ void DialogScript::fillButtons(const DialogConfig& config) {
     }
 }
 
-host::GameObject& DialogScript::CreateButton(std::function<void()> action, const std::optional<std::string>& buttText) {
-    host::GameObject& button = scene().instantiate(templates.button, &object());
+host::GameObject& DialogScript::CreateButton(std::function<void()> action, const std::optional<std::string>& buttText,
+                                            ButtonLook look) {
+    host::GameObject& button =
+        scene().instantiate(look == ButtonLook::Secondary ? templates.secondaryButton : templates.button, &object());
     if (host::Text* text = textIn(button)) text->text = buttText.value_or("OK");
     auto& clickable = *button.getInChildren<host::Button>();
     if (action) {

@@ -11,13 +11,19 @@
 
 namespace sharkpack {
 
+// How a button looks: the primary one is the way on; the secondary one stands back, for the choice that
+// costs something (restarting throws the game away).
+enum class ButtonLook { Primary, Secondary };
+
 // One button of a dialog.
 struct DialogAction {
-    DialogAction(std::optional<std::string> text, std::function<void()> callback)
-        : action(std::move(callback)), buttTxt(std::move(text)) {}
+    DialogAction(std::optional<std::string> text, std::function<void()> callback,
+                 ButtonLook buttonLook = ButtonLook::Primary)
+        : action(std::move(callback)), buttTxt(std::move(text)), look(buttonLook) {}
 
     std::function<void()> action;  // none makes the button unpressable
     std::optional<std::string> buttTxt;  // none reads "OK"
+    ButtonLook look;
     int fontSizeOverride = -1;  // -1 keeps the template's size
 };
 
@@ -36,7 +42,7 @@ struct DialogConfig {
 // The pieces a dialog is built from.
 struct DialogTemplates {
     host::Template cover, background, lifePicture, sharkPicture, title, currentScore, trophy, message, button,
-        playAgainSymbol;
+        secondaryButton, playAgainSymbol;
 };
 
 // The one modal dialog of a scene: a cover, a panel that springs open, and on it a picture, a title,
@@ -53,7 +59,8 @@ public:
     bool IsShowing() const { return static_cast<bool>(background); }
     void HideDialog();
     void FillDialog();
-    host::GameObject& CreateButton(std::function<void()> action, const std::optional<std::string>& buttText);
+    host::GameObject& CreateButton(std::function<void()> action, const std::optional<std::string>& buttText,
+                                   ButtonLook look = ButtonLook::Primary);
     void ShowMessage(const std::string& msg);
     void DisableDialog() { SetDialogEnabled(false); }
     void SetDialogEnabled(bool dEnabled);

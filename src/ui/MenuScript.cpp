@@ -86,7 +86,8 @@ void MenuScript::PlayGame() {
 void MenuScript::RestartGame() {
     DialogConfig config;
     config.title = text(LzKey::RestartConfirm);
-    config.buttStuffs.emplace_back(text(LzKey::Yes), [this] { confirmedRestart(); });
+    // Restarting throws the game away: the button that keeps it is the primary one.
+    config.buttStuffs.emplace_back(text(LzKey::Yes), [this] { confirmedRestart(); }, ButtonLook::Secondary);
     config.buttStuffs.emplace_back(text(LzKey::No), [this] { dialogMenu().HideDialog(); });
     dialogMenu().ShowDialog(std::move(config));
     AnalyticsManager::getInstance().logEvent("Restart Game Dialog");

@@ -94,6 +94,22 @@ TEST_F(MenuTest, BackClosesTheConfirmationThenTheMenu) {
     EXPECT_FALSE(host->quitRequested());
 }
 
+// The restart confirmation's two buttons look apart: "no", which keeps the game, is the yellow primary button of
+// every dialog; "yes", which throws the game away, stands back.
+TEST_F(MenuTest, TheRestartConfirmationMakesTheSafeChoiceThePrimaryButton) {
+    openMenu().RestartGame();
+    runFor(0.6f);
+    ASSERT_TRUE(menuDialog().butts);
+    ASSERT_EQ(menuDialog().butts->size(), 2u);
+    const auto caption = [](const host::GameObject& b) { return b.getInChildren<host::Text>()->text; };
+    const auto picture = [](const host::GameObject& b) { return b.get<host::Image>()->sprite->image; };
+    const host::GameObject &yes = *(*menuDialog().butts)[0], &no = *(*menuDialog().butts)[1];
+    EXPECT_EQ(caption(yes), "yes");
+    EXPECT_EQ(caption(no), "no");
+    EXPECT_EQ(picture(no), "art/ui/button.svg");
+    EXPECT_EQ(picture(yes), "art/ui/buttonSecondary.svg");
+}
+
 TEST_F(MenuTest, AConfirmedRestartPostsTheScoreOnceAndStartsAFreshGame) {
     g->score().resumeAt(17);
     host->setFocus(false);

@@ -241,15 +241,15 @@ def plain_rounded(name, width, height):
                                     % (width, height, radius)]))
 
 
-def button(name, width, height):
-    """A yellow pill with a darker lip under it and a gloss on top."""
+def button(name, width, height, face=YELLOW, lip=YELLOW_DARK, edge=YELLOW_EDGE):
+    """A pill, yellow unless told, with a darker lip under it and a gloss on top."""
     e = max(6, height * 0.05)
     face_h = height - 2 * e - height * 0.07
     body = [
         '<path d="%s" fill="%s" stroke="%s" stroke-width="%g"/>'
-        % (pill(e, e + height * 0.07, width - 2 * e, face_h), YELLOW_DARK, YELLOW_EDGE, e),
+        % (pill(e, e + height * 0.07, width - 2 * e, face_h), lip, edge, e),
         '<path d="%s" fill="%s" stroke="%s" stroke-width="%g"/>'
-        % (pill(e, e, width - 2 * e, face_h), YELLOW, YELLOW_EDGE, e),
+        % (pill(e, e, width - 2 * e, face_h), face, edge, e),
         '<path d="%s" fill="#ffffff" opacity="0.35"/>'
         % pill(e + face_h * 0.3, e + face_h * 0.1, width - 2 * e - face_h * 0.6, face_h * 0.26),
     ]
@@ -447,6 +447,8 @@ def main():
     panel("servicePanel", 980, 1500, "#ffffff", RIM)
     plain_rounded("objectivePanel", 960, 300)
     button("button", 640, 170)
+    # The quieter choice beside a primary button: the same pill in the foam and rim of the panels.
+    button("buttonSecondary", 640, 170, FOAM, RIM, SLATE_LIGHT)
     button("buttonSmall", 400, 140)
     life_ring()
     trophy()
