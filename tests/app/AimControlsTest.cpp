@@ -128,7 +128,7 @@ TEST_F(AimControlsTest, StartTapsTheMenuButtonAndTheAimLetsGoWhenTheMenuOpens) {
 TEST_F(AimControlsTest, EscapeOpensTheMenuFromTheBoardAndIsTheBackKeyOverTheMenuOrADialog) {
     const auto turnTheAim = [this] {
         hold({Key::Left}, 20);
-        EXPECT_TRUE(controls.fingerDown() && game().aimReticles) << "an armed aim";
+        EXPECT_TRUE(controls.fingerDown() && game().aiming().aimReticles()) << "an armed aim";
     };
     const auto openTheConfirmation = [this] {
         tap(Key::PadStart);
@@ -137,8 +137,7 @@ TEST_F(AimControlsTest, EscapeOpensTheMenuFromTheBoardAndIsTheBackKeyOverTheMenu
         EXPECT_TRUE(menuDialog().IsShowing());
     };
     const auto missTheFirstTurn = [this] {
-        game().sharksCompletedPath = game().sharkCount - 1;
-        game().SharkLeftMap(false);
+        for (int out = 0; out < game().pack().sharkCount(); ++out) game().SharkLeftMap(false);
         runFor(1.5f);
         EXPECT_TRUE(dialog().IsShowing()) << "the first turn's hint";
     };
