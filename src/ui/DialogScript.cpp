@@ -3,6 +3,7 @@
 #include "host/Host.h"
 #include "host/Render.h"
 #include "host/Tween.h"
+#include "localization/LocalizationManager.h"
 #include "persistence/SavedData.h"
 #include "themes/ThemeImageSwapper.h"
 #include "themes/ThemeManager.h"
@@ -105,7 +106,9 @@ void DialogScript::fillTitleAndScore(const DialogConfig& config) {
     }
     if (!config.isFinal) return;
     host::Text& best = *textIn(add(templates.message, {0, -25}));
-    best.text = "best score: " + std::to_string(SavedData::getInstance().getBestScore());
+    // The same words as the HUD's best-score label, so the two never show two languages at once.
+    best.text = LocalizationManager::getInstance().GetString(LzKey::BestScore) +
+                std::to_string(SavedData::getInstance().getBestScore());
     best.fontSize = kBestScoreSize;
     best.maxSize = kBestScoreSize;
     best.autoSize = true;

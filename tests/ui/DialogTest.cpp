@@ -89,6 +89,34 @@ TEST_F(DialogTest, TitleScoreAndMessageTakeTheirPlaces) {
     EXPECT_NE(host->scene()->find("sharkPicture"), nullptr) << "the final layout shows the shark";
 }
 
+// The final dialog's best-score line speaks the player's language, in the words of the HUD's label.
+class FinalDialogInLanguage : public DialogTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        platform.language = GetParam();
+        DialogTest::SetUp();
+    }
+};
+
+TEST_P(FinalDialogInLanguage, ShowsTheBestScoreAsTheHudDoes) {
+    sharkpack::SavedData::getInstance().newScore(57);
+    open(withButtons(1, true));
+    const std::string hud = host->scene()->find("BestScoreLabel")->get<host::Text>()->text;
+    const std::string expected = hud.substr(0, hud.find_last_not_of("0123456789") + 1) + "57";
+    bool shown = false;
+    host->scene()->forEachObject([&](host::GameObject& o) {
+        if (auto* t = o.get<host::Text>(); t && t->text == expected && o.name() != "BestScoreLabel") shown = true;
+    });
+    EXPECT_TRUE(shown) << expected;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FinalDialogInLanguage, testing::Values("en", "de", "ru", "ja", "zh-Hans"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             for (char& c : name) c = c == '-' ? '_' : c;
+                             return name;
+                         });
+
 TEST_F(DialogTest, APlayAgainSymbolSitsBesideTheButtonText) {
     DialogConfig c = withButtons(1, false);
     c.playAgainSymbol = true;
