@@ -61,11 +61,12 @@ LocalizationMap GermanMap::getMap() {
         {LzKey::ThemeUnlockedMessage, "im Menü verfügbar"},
         {LzKey::BestScoresTitle, "Bestenliste"},
         {LzKey::AchievementsTitle, "Erfolge"},
-        {LzKey::BestScoreRow, "{0}.  {1}    {2}"},
-        {LzKey::AchievementRow, "{0}    {1} %"},
         {LzKey::NoGamesYet, "noch keine Spiele"},
         {LzKey::NoAchievementsYet, "noch keine Erfolge"},
         {LzKey::CloseScreen, "OK"},
+        {LzKey::LeaderboardPlace, "{0}."},
+        {LzKey::NoGamesYetHint, "spiel eine Runde und stell deinen ersten Rekord auf"},
+        {LzKey::AchievementsEarned, "{0} von {1} erreicht"},
     };
 }
 

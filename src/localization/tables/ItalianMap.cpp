@@ -61,11 +61,12 @@ LocalizationMap ItalianMap::getMap() {
         {LzKey::ThemeUnlockedMessage, "disponibile nel menu"},
         {LzKey::BestScoresTitle, "punteggi migliori"},
         {LzKey::AchievementsTitle, "obiettivi"},
-        {LzKey::BestScoreRow, "{0}.  {1}    {2}"},
-        {LzKey::AchievementRow, "{0}    {1}%"},
         {LzKey::NoGamesYet, "ancora nessuna partita"},
         {LzKey::NoAchievementsYet, "ancora nessun obiettivo"},
         {LzKey::CloseScreen, "OK"},
+        {LzKey::LeaderboardPlace, "{0}."},
+        {LzKey::NoGamesYetHint, "gioca una partita per stabilire il tuo primo record"},
+        {LzKey::AchievementsEarned, "{0} su {1} ottenuti"},
     };
 }
 

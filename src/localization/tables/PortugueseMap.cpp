@@ -61,11 +61,12 @@ LocalizationMap PortugueseMap::getMap() {
         {LzKey::ThemeUnlockedMessage, "acesse pelo menu"},
         {LzKey::BestScoresTitle, "melhores pontuações"},
         {LzKey::AchievementsTitle, "conquistas"},
-        {LzKey::BestScoreRow, "{0}.  {1}    {2}"},
-        {LzKey::AchievementRow, "{0}    {1}%"},
         {LzKey::NoGamesYet, "nenhuma partida ainda"},
         {LzKey::NoAchievementsYet, "nenhuma conquista ainda"},
         {LzKey::CloseScreen, "OK"},
+        {LzKey::LeaderboardPlace, "{0}."},
+        {LzKey::NoGamesYetHint, "jogue uma partida para marcar seu primeiro recorde"},
+        {LzKey::AchievementsEarned, "{0} de {1} conquistadas"},
     };
 }
 

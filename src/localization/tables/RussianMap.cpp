@@ -61,11 +61,12 @@ LocalizationMap RussianMap::getMap() {
         {LzKey::ThemeUnlockedMessage, "доступен в меню"},
         {LzKey::BestScoresTitle, "лучшие результаты"},
         {LzKey::AchievementsTitle, "достижения"},
-        {LzKey::BestScoreRow, "{0}.  {1}    {2}"},
-        {LzKey::AchievementRow, "{0}    {1}%"},
         {LzKey::NoGamesYet, "пока нет сыгранных игр"},
         {LzKey::NoAchievementsYet, "пока нет достижений"},
         {LzKey::CloseScreen, "ОК"},
+        {LzKey::LeaderboardPlace, "{0}."},
+        {LzKey::NoGamesYetHint, "сыграй, чтобы поставить первый рекорд"},
+        {LzKey::AchievementsEarned, "получено {0} из {1}"},
     };
 }
 

@@ -61,11 +61,12 @@ LocalizationMap SpanishMap::getMap() {
         {LzKey::ThemeUnlockedMessage, "disponible en el menú"},
         {LzKey::BestScoresTitle, "mejores puntajes"},
         {LzKey::AchievementsTitle, "logros"},
-        {LzKey::BestScoreRow, "{0}.  {1}    {2}"},
-        {LzKey::AchievementRow, "{0}    {1} %"},
         {LzKey::NoGamesYet, "aún no hay partidas"},
         {LzKey::NoAchievementsYet, "aún no hay logros"},
         {LzKey::CloseScreen, "Aceptar"},
+        {LzKey::LeaderboardPlace, "{0}."},
+        {LzKey::NoGamesYetHint, "juega una partida para marcar tu primer récord"},
+        {LzKey::AchievementsEarned, "{0} de {1} conseguidos"},
     };
 }
 
