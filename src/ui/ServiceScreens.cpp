@@ -70,9 +70,9 @@ constexpr float kAchievementRowPitch = 206;
 constexpr Vec2 kRowBadgeSize{120, 120};
 constexpr float kTextLeft = 160;
 constexpr float kTextWidth = 720;
-constexpr Vec2 kBarSize{560, 24};
+constexpr Vec2 kBarSize{530, 24};
 constexpr float kBarY = 26;  // centre, above the row's foot
-constexpr float kCountLeft = 735;
+constexpr float kCountLeft = 710;
 
 std::string text(LzKey key, const std::vector<std::string>& subs = {}) {
     return LocalizationManager::getInstance().GetString(key, subs);

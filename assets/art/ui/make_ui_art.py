@@ -451,7 +451,7 @@ def badge(name, disc, rim, shell, rib, locked):
     write(name, svg(120, 120, body))
 
 
-def progress_bar(name, fill, width=560, height=24):
+def progress_bar(name, fill, width=530, height=24):
     """A pill a progress bar is drawn with: the track, or the fill that is cut to length over it."""
     write(name, svg(width, height, ['<path d="%s" fill="%s"/>' % (pill(0, 0, width, height), fill)]))
 
