@@ -108,6 +108,40 @@ bool quadContains(const Quad& quad, Vec2 point) {
     return !(anyPositive && anyNegative);
 }
 
+// --- Rect masks ---
+
+namespace {
+
+// The rect mask an object's children are clipped by: its own when it has an enabled one, else the one it is in.
+const RectMask* childClip(const GameObject& object, const RectMask* clip) {
+    const RectMask* own = object.get<RectMask>();
+    return own && own->enabled() ? own : clip;
+}
+
+PixelBox boxAround(const Quad& quad) {
+    PixelBox box{quad[0], quad[0]};
+    for (const Vec2& p : quad) {
+        box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y)};
+        box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y)};
+    }
+    return box;
+}
+
+}  // namespace
+
+std::optional<PixelBox> clipBox(const DrawItem& item, const ScreenMapping& mapping) {
+    if (!item.clip) return std::nullopt;
+    PixelBox box = boxAround(screenRect(item.clip->object(), mapping));
+    for (const GameObject* o = item.clip->object().parent(); o && !o->get<Canvas>(); o = o->parent()) {
+        const RectMask* outer = o->get<RectMask>();
+        if (!outer || !outer->enabled()) continue;
+        const PixelBox more = boxAround(screenRect(*o, mapping));
+        box.min = {std::max(box.min.x, more.min.x), std::max(box.min.y, more.min.y)};
+        box.max = {std::min(box.max.x, more.max.x), std::min(box.max.y, more.max.y)};
+    }
+    return box;
+}
+
 // --- Draw order ---
 
 void DrawList::build(const Scene& scene) {
@@ -116,7 +150,7 @@ void DrawList::build(const Scene& scene) {
     worldGroups_.clear();
     screenGroups_.clear();
     mask_ = nullptr;
-    for (const GameObject* root : scene.roots()) visit(*root, false, false);
+    for (const GameObject* root : scene.roots()) visit(*root, false, false, nullptr);
 
     // `first` grows with tree order, so it breaks ties between equal orders.
     const auto byOrder = [](const Group& a, const Group& b) {
@@ -130,27 +164,28 @@ void DrawList::build(const Scene& scene) {
                           collected_.begin() + static_cast<std::ptrdiff_t>(g.first + g.count));
 }
 
-void DrawList::visit(const GameObject& object, bool inCanvas, bool screenCanvas) {
+void DrawList::visit(const GameObject& object, bool inCanvas, bool screenCanvas, const RectMask* clip) {
     if (!object.alive() || !object.activeSelf()) return;
     const Canvas* canvas = inCanvas ? nullptr : object.get<Canvas>();
     if (canvas) {
         if (!canvas->enabled()) return;
         const bool screen = canvas->mode == Canvas::Mode::ScreenSpace;
         Group group{canvas->sortingOrder, collected_.size(), 0};
-        addComponents(object, true, screen);
-        for (const GameObject* child : object.children()) visit(*child, true, screen);
+        addComponents(object, true, screen, nullptr);
+        for (const GameObject* child : object.children()) visit(*child, true, screen, childClip(object, nullptr));
         group.count = collected_.size() - group.first;
         (screen ? screenGroups_ : worldGroups_).push_back(group);
         return;
     }
-    addComponents(object, inCanvas, screenCanvas);
-    for (const GameObject* child : object.children()) visit(*child, inCanvas, screenCanvas);
+    addComponents(object, inCanvas, screenCanvas, clip);
+    const RectMask* inner = inCanvas ? childClip(object, clip) : nullptr;
+    for (const GameObject* child : object.children()) visit(*child, inCanvas, screenCanvas, inner);
 }
 
-void DrawList::addComponents(const GameObject& object, bool inCanvas, bool screenCanvas) {
+void DrawList::addComponents(const GameObject& object, bool inCanvas, bool screenCanvas, const RectMask* clip) {
     const auto add = [&](DrawItem::Kind kind, const Component* c, int sortingOrder) {
         if (!inCanvas) worldGroups_.push_back({sortingOrder, collected_.size(), 1});
-        collected_.push_back({kind, c, screenCanvas});
+        collected_.push_back({kind, c, screenCanvas, clip});
     };
     for (const auto& owned : object.components()) {
         const Component* c = owned.get();

@@ -15,10 +15,14 @@
 // around its sprite's rectangle on screen. A SpriteRenderer that is VisibleInsideMask draws clipped to that
 // box (nothing at all while there is no mask); one that is VisibleOutsideMask draws everywhere but the box.
 // UI input hits the same order from the front: the topmost raycast target under a touch takes it.
+//
+// Rect masks: the UI under an object with an enabled RectMask (not the object's own) draws clipped to the
+// screen box around that object's rect, and to every rect mask above it; touches outside it do not hit it.
 
 #include <array>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +64,9 @@ class SpriteMask : public Component {
 public:
     SpriteRef sprite;
 };
+
+// Clips the UI drawn by the object's descendants to the object's rect (a scrolling list's window).
+class RectMask : public Component {};
 
 // A UI picture filling its object's rect: the sprite, or without one a rectangle of its colour.
 class Image : public Tinted {
@@ -160,7 +167,17 @@ struct DrawItem {
     Kind kind;
     const Component* component;
     bool onScreenCanvas;  // its units are window pixels rather than world units
+    const RectMask* clip = nullptr;  // the nearest rect mask above it, if any
 };
+
+// A box on screen in window pixels (origin bottom-left); empty when max is not above min on both axes.
+struct PixelBox {
+    Vec2 min, max;
+    bool contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
+};
+
+// Where an item may draw and take touches: the intersection of its rect masks' boxes; none when unclipped.
+std::optional<PixelBox> clipBox(const DrawItem& item, const ScreenMapping& mapping);
 
 // The scene's drawables in draw order, rebuilt each frame into reused storage.
 class DrawList {
@@ -178,8 +195,8 @@ private:
         size_t first, count;
     };
 
-    void visit(const GameObject& object, bool inCanvas, bool screenCanvas);
-    void addComponents(const GameObject& object, bool inCanvas, bool screenCanvas);
+    void visit(const GameObject& object, bool inCanvas, bool screenCanvas, const RectMask* clip);
+    void addComponents(const GameObject& object, bool inCanvas, bool screenCanvas, const RectMask* clip);
 
     std::vector<DrawItem> items_;
     std::vector<DrawItem> collected_;

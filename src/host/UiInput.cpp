@@ -39,7 +39,10 @@ const DrawItem* hitTest(const DrawList& list, Vec2 point, const Host& host) {
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         if (!takesTouches(*it)) continue;
         const auto mapping = mappingFor(it->onScreenCanvas, host, camera);
-        if (mapping && quadContains(screenRect(it->component->object(), *mapping), point)) return &*it;
+        if (!mapping) continue;
+        const std::optional<PixelBox> clip = clipBox(*it, *mapping);
+        if (clip && !clip->contains(point)) continue;
+        if (quadContains(screenRect(it->component->object(), *mapping), point)) return &*it;
     }
     return nullptr;
 }

@@ -60,14 +60,15 @@ enum class LzKey : int {
     Ok,
     ThemeUnlockedTitle,
     ThemeUnlockedMessage,
-    // The service screens: BestScoreRow is {0} place, {1} score, {2} date; AchievementRow {0} title, {1} percent.
+    // The service screens.
     BestScoresTitle,
     AchievementsTitle,
-    BestScoreRow,
-    AchievementRow,
     NoGamesYet,
     NoAchievementsYet,
     CloseScreen,
+    LeaderboardPlace,    // {0}: the place of a leaderboard row
+    NoGamesYetHint,      // under NoGamesYet
+    AchievementsEarned,  // {0} earned of {1}
 };
 
 }  // namespace sharkpack

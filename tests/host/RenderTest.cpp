@@ -246,6 +246,39 @@ TEST_F(RenderTest, MaskClipsInsideOrOutside) {
     EXPECT_TRUE(near(pixelAtWorld({0, 0}), kBackground)) << "inside a mask that is not there: hidden";
 }
 
+// A list's window clips what scrolls under it, nested windows clip to their overlap, and the window's own
+// picture is not clipped by itself.
+TEST_F(RenderTest, RectMasksClipTheUiUnderThem) {
+    GameObject& root = canvas(host::Canvas::Mode::ScreenSpace);
+    GameObject& window = uiBox(root, {400, 400});  // 200 × 200 window pixels around the centre
+    window.add<host::Image>().setColor(kGreen);
+    GameObject& inner = uiBox(window, {800, 200});  // wider than the window: 400 × 100 pixels
+    GameObject& content = uiBox(inner, {1000, 1000});
+    content.add<host::Image>().setColor(kRed);
+    const auto at = [&](Vec2 offset) { return renderer.pixel(static_cast<int>(kCentre.x + offset.x),
+                                                             static_cast<int>(kCentre.y + offset.y)); };
+    render();
+    EXPECT_TRUE(near(at({0, 0}), kRed)) << "no mask yet: the content covers everything";
+    EXPECT_TRUE(near(at({240, 0}), kRed));
+
+    window.add<host::RectMask>();
+    render();
+    EXPECT_TRUE(near(at({90, 0}), kRed)) << "inside the window";
+    EXPECT_TRUE(near(at({110, 0}), kBackground)) << "right of the window";
+    EXPECT_TRUE(near(at({0, -120}), kBackground)) << "below the window";
+
+    inner.add<host::RectMask>();
+    render();
+    EXPECT_TRUE(near(at({90, 40}), kRed)) << "inside both";
+    EXPECT_TRUE(near(at({0, 70}), kGreen)) << "inside the window, above the inner mask: the window's own picture";
+    EXPECT_TRUE(near(at({150, 0}), kBackground)) << "inside the inner mask, outside the window";
+
+    inner.get<host::RectMask>()->setEnabled(false);
+    window.get<host::RectMask>()->setEnabled(false);
+    render();
+    EXPECT_TRUE(near(at({240, 0}), kRed)) << "disabled masks clip nothing";
+}
+
 TEST_F(RenderTest, TextInEveryScriptLeavesInk) {
     for (const char* text : {"Hello", "你好世界", "こんにちは", "안녕하세요", "Привет"}) {
         host::Text& t = label(text, {600, 200}, 80);

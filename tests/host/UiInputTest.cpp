@@ -101,6 +101,19 @@ TEST_F(UiInputTest, TopmostTargetTakesTheTouch) {
     EXPECT_EQ(journal, std::vector<std::string>{"upper"});
 }
 
+// A button scrolled out of a list's window cannot be pressed where it is hidden, only where it shows.
+TEST_F(UiInputTest, ARectMaskHidesTheButtonsOutsideItFromTouches) {
+    GameObject& root = canvas();
+    GameObject& window = scene().create("window", &root);
+    window.makeRect().sizeDelta = {200, 200};  // 100 × 100 pixels around the centre
+    window.add<host::RectMask>();
+    button(window, "row", {400, 100});  // 200 × 50 pixels: it sticks out of the window on both sides
+    tap(kCentre + Vec2{70, 0}, kCentre + Vec2{70, 0});
+    EXPECT_TRUE(journal.empty()) << "the part outside the window";
+    tap(kCentre + Vec2{30, 0}, kCentre + Vec2{30, 0});
+    EXPECT_EQ(journal, std::vector<std::string>{"row"});
+}
+
 TEST_F(UiInputTest, TouchOnAChildHoldsItsButtonAndClicksItWhereItEnds) {
     Button& b = button(canvas(), "parent");
     GameObject& icon = scene().create("icon", &b.object());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/Text.h"
 #include "localization/LocalizationManager.h"
 #include "support/HostFixture.h"
 
@@ -26,7 +27,7 @@ struct Device {
     std::string text(LzKey key) const { return manager.GetString(key); }
 };
 
-constexpr int kLastKey = static_cast<int>(LzKey::CloseScreen);
+constexpr int kLastKey = static_cast<int>(LzKey::AchievementsEarned);
 // The locked-theme dialog and the unlock banner.
 const LzKey kThemeKeys[] = {LzKey::UnlockThemeTitle, LzKey::UnlockThemeMessage, LzKey::Ok, LzKey::ThemeUnlockedTitle,
                             LzKey::ThemeUnlockedMessage};
@@ -155,6 +156,29 @@ TEST(Localization, TablesCoverEveryKeyWithTheEnglishPlaceholders) {
             }
         }
     }
+}
+
+// A small letter that has a capital: Latin (with its accented letters) and Cyrillic.
+bool startsLowercase(const std::string& text) {
+    size_t at = 0;
+    const char32_t c = host::nextCodePoint(text, at);
+    return (c >= U'a' && c <= U'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7) || (c >= 0x430 && c <= 0x45F);
+}
+
+// Every button reads like "Play" in the tables we write: a capital first where the script has one. English
+// keeps the captions it was given ("restart", "yes", "no", "ok") as they are.
+TEST(Localization, TranslatedButtonCaptionsStartWithACapital) {
+    const LzKey buttons[] = {LzKey::Play, LzKey::Restart, LzKey::Yes,         LzKey::No,
+                             LzKey::PlayAgain, LzKey::Ok, LzKey::CloseScreen};
+    for (const Table& t : kTranslatedTables) {
+        const LocalizationMap table = t.build();
+        for (const LzKey key : buttons)
+            EXPECT_FALSE(startsLowercase(table.at(key))) << t.name << ": \"" << table.at(key) << "\"";
+    }
+    const LocalizationMap english = sharkpack::DefaultLocalizationMap::getMap();
+    EXPECT_EQ(english.at(LzKey::Restart), "restart");
+    EXPECT_EQ(english.at(LzKey::Ok), "ok");
+    EXPECT_EQ(english.at(LzKey::CloseScreen), "OK");
 }
 
 TEST(Localization, EnglishDeviceSharesTheDefaultTable) {

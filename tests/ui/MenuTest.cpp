@@ -164,33 +164,6 @@ TEST_F(MenuTest, TheSoundButtonSwitchesTheIconAndTheMusic) {
     EXPECT_EQ(audio.played().back(), "menu");
 }
 
-TEST_F(MenuTest, TheServiceButtonsOpenTheLocalScreens) {
-    g->score().resumeAt(9);
-    g->AdvanceRound();  // a score of 10: a leaderboard entry and the first high score
-    runFor(0.6f);
-    MenuScript& menu = openMenu();
-    auto lines = [&] {
-        std::vector<std::string> out;
-        host->scene()->forEachObject([&](host::GameObject& o) {
-            if (o.name() == "line") out.push_back(o.get<host::Text>()->text);
-        });
-        return out;
-    };
-    menu.HighScores();
-    frames(1);
-    ASSERT_NE(host->scene()->find("ServiceScreen"), nullptr);
-    ASSERT_FALSE(lines().empty());
-    EXPECT_EQ(lines().front().rfind("1.  10", 0), 0u) << lines().front();
-    menu.Achievements();
-    frames(2);
-    bool highScore = false;
-    for (const auto& line : lines()) highScore |= line.rfind("High Score #1", 0) == 0;
-    EXPECT_TRUE(highScore);
-    host->scene()->find("close")->get<host::Button>()->click();
-    frames(1);
-    EXPECT_EQ(host->scene()->find("ServiceScreen"), nullptr);
-}
-
 // A screen closed with its own button stays closed: the next menu, and the menu after a restart, open as the menu.
 TEST_F(MenuTest, AClosedServiceScreenStaysClosed) {
     for (const char* button : {"AchievementsButt", "HighScoresButt"}) {
@@ -264,7 +237,8 @@ protected:
 TEST_P(MenuInEveryLanguage, TheServiceScreensSpeakIt) {
     tap("MenuButton");
     tap("HighScoresButt");
-    expectOwnTexts(textsUnder("ServiceScreen"), {LzKey::BestScoresTitle, LzKey::NoGamesYet, LzKey::CloseScreen});
+    expectOwnTexts(textsUnder("ServiceScreen"),
+                   {LzKey::BestScoresTitle, LzKey::NoGamesYet, LzKey::NoGamesYetHint, LzKey::CloseScreen});
     tap("close");
     tap("AchievementsButt");
     expectOwnTexts(textsUnder("ServiceScreen"),
@@ -277,15 +251,14 @@ TEST_P(MenuInEveryLanguage, TheServiceScreensSpeakIt) {
     runFor(0.6f);
     tap("MenuButton");
     tap("HighScoresButt");
-    const std::string day = sharkpack::GameConnectManager::getInstance().localService()->leaderboardEntries()[0].date;
-    EXPECT_EQ(textOf("line"), format(LzKey::BestScoreRow, {"1", "10", day.substr(0, 10)}));
+    EXPECT_TRUE(shows(textsUnder("bestRow"), format(LzKey::LeaderboardPlace, {"1"})));
     EXPECT_FALSE(present("empty"));
     tap("close");
     tap("AchievementsButt");
-    const auto shown = textsUnder("ServiceScreen");
     const std::string highScore = *sharkpack::AchievementMeta::ByAchieveId(sharkpack::AchieveId::HighScore1).title;
-    EXPECT_TRUE(shows(shown, format(LzKey::AchievementRow, {highScore, "100"}))) << highScore;
-    expectOwnTexts(shown, {LzKey::AchievementsTitle, LzKey::CloseScreen});
+    EXPECT_TRUE(shows(textsUnder("earned"), highScore)) << highScore;
+    EXPECT_EQ(textOf("summary"), format(LzKey::AchievementsEarned, {"1", "34"}));
+    expectOwnTexts(textsUnder("ServiceScreen"), {LzKey::AchievementsTitle, LzKey::CloseScreen});
 }
 
 TEST_P(MenuInEveryLanguage, TheThemeDialogAndBannerSpeakIt) {

@@ -400,6 +400,62 @@ def menu_bars():
     return ['<path d="M16 24 H84 M16 50 H84 M16 76 H84" %s/>' % stroke_attrs(NAVY, 14)]
 
 
+# ---------------------------------------------------------------- service screens
+
+def scallop(cx, cy, r, lobes=5):
+    """A scallop shell opening upwards from its hinge at (cx, cy): a fan whose rim bulges once per rib."""
+    start, end = 200, -20
+    pts = [(cx, cy)]
+    step = (start - end) / lobes
+    d = "M%g %g" % (cx, cy)
+    for i in range(lobes):
+        a0 = math.radians(start - i * step)
+        a1 = math.radians(start - (i + 1) * step)
+        x0, y0 = cx + r * math.cos(a0), cy - r * math.sin(a0)
+        x1, y1 = cx + r * math.cos(a1), cy - r * math.sin(a1)
+        if i == 0:
+            d += " L%.1f %.1f" % (x0, y0)
+        bulge = r * 0.3
+        mid = math.radians(start - (i + 0.5) * step)
+        qx, qy = cx + (r + bulge) * math.cos(mid), cy - (r + bulge) * math.sin(mid)
+        d += " Q%.1f %.1f %.1f %.1f" % (qx, qy, x1, y1)
+        pts.append((x1, y1))
+    ribs = []
+    for i in range(1, lobes):
+        a = math.radians(start - i * step)
+        ribs.append("M%g %g L%.1f %.1f" % (cx, cy, cx + r * 0.92 * math.cos(a), cy - r * 0.92 * math.sin(a)))
+    return d + " Z", " ".join(ribs)
+
+
+def badge(name, disc, rim, shell, rib, locked):
+    """An achievement's medal: a rosette with a scallop shell on it; the locked one grey, with a padlock."""
+    c = 60
+    body = []
+    for i in range(12):
+        a = math.radians(i * 30)
+        body.append('<circle cx="%.1f" cy="%.1f" r="13" fill="%s" stroke="%s" stroke-width="4"/>'
+                    % (c + 44 * math.cos(a), c + 44 * math.sin(a), rim, INK))
+    body.append('<circle cx="%g" cy="%g" r="46" fill="%s" stroke="%s" stroke-width="5"/>' % (c, c, disc, INK))
+    body.append('<circle cx="%g" cy="%g" r="38" fill="none" stroke="%s" stroke-width="3" opacity="0.6"/>'
+                % (c, c, "#ffffff"))
+    outline, ribs = scallop(c, 84, 36)
+    body.append('<path d="%s" fill="%s" stroke="%s" stroke-width="4" stroke-linejoin="round"/>' % (outline, shell, INK))
+    body.append('<path d="%s" %s/>' % (ribs, stroke_attrs(rib, 3.5)))
+    body.append(outlined("M51 84 H69 L73 95 H47 Z", shell, INK, 4))
+    if locked:
+        body += [
+            '<path d="M84 84 V76 C84 66 102 66 102 76 V84" %s/>' % stroke_attrs(INK, 5),
+            outlined("M78 84 H108 V106 H78 Z", SLATE_LIGHT, INK, 4),
+            '<circle cx="93" cy="93" r="3.5" fill="%s"/>' % INK,
+        ]
+    write(name, svg(120, 120, body))
+
+
+def progress_bar(name, fill, width=530, height=24):
+    """A pill a progress bar is drawn with: the track, or the fill that is cut to length over it."""
+    write(name, svg(width, height, ['<path d="%s" fill="%s"/>' % (pill(0, 0, width, height), fill)]))
+
+
 # ---------------------------------------------------------------- HUD waves
 
 def wave_tube():
@@ -446,6 +502,12 @@ def main():
     panel("panelSpecial", 940, 1320, "#0e1f22", BONE, 0.55)
     panel("servicePanel", 980, 1500, "#ffffff", RIM)
     plain_rounded("objectivePanel", 960, 300)
+    plain_rounded("serviceRow", 900, 190)
+    plain_rounded("serviceRowSlim", 900, 96)
+    badge("badgeEarned", GOLD, GOLD_DARK, "#fff3b8", GOLD_DARK, locked=False)
+    badge("badgeLocked", "#c9d3db", "#aab7c2", "#e4eaee", "#aab7c2", locked=True)
+    progress_bar("progressTrack", "#d9e5ec")
+    progress_bar("progressFill", "#ffffff")
     button("button", 640, 170)
     # The quieter choice beside a primary button: the same pill in the foam and rim of the panels.
     button("buttonSecondary", 640, 170, FOAM, RIM, SLATE_LIGHT)

@@ -424,11 +424,25 @@ struct SdlRenderer::Impl {
     void draw(const DrawItem& item) {
         const ScreenMapping* m = mappingFor(item.onScreenCanvas);
         if (!m) return;
+        // A rect mask clips the item; one scrolled wholly out of its window draws nothing.
+        if (const std::optional<PixelBox> clip = clipBox(item, *m)) {
+            if (clip->max.x <= clip->min.x || clip->max.y <= clip->min.y) return;
+            const Quad corners{clip->min, Vec2{clip->max.x, clip->min.y}, clip->max, Vec2{clip->min.x, clip->max.y}};
+            const SDL_Rect r = boundingRect(corners, height);
+            SDL_RenderSetClipRect(sdl, &r);
+            drawUnclipped(item, *m);
+            SDL_RenderSetClipRect(sdl, nullptr);
+            return;
+        }
+        drawUnclipped(item, *m);
+    }
+
+    void drawUnclipped(const DrawItem& item, const ScreenMapping& m) {
         switch (item.kind) {
-        case DrawItem::Kind::Sprite: drawSprite(*static_cast<const SpriteRenderer*>(item.component), *m); break;
-        case DrawItem::Kind::Particles: drawParticles(*static_cast<const ParticleSystem*>(item.component), *m); break;
-        case DrawItem::Kind::Image: drawImage(*static_cast<const Image*>(item.component), *m); break;
-        case DrawItem::Kind::Text: drawText(*static_cast<const Text*>(item.component), *m); break;
+        case DrawItem::Kind::Sprite: drawSprite(*static_cast<const SpriteRenderer*>(item.component), m); break;
+        case DrawItem::Kind::Particles: drawParticles(*static_cast<const ParticleSystem*>(item.component), m); break;
+        case DrawItem::Kind::Image: drawImage(*static_cast<const Image*>(item.component), m); break;
+        case DrawItem::Kind::Text: drawText(*static_cast<const Text*>(item.component), m); break;
         case DrawItem::Kind::Button: break;
         }
     }

@@ -61,11 +61,12 @@ LocalizationMap ChineseSimplifiedMap::getMap() {
         {LzKey::ThemeUnlockedMessage, "可在菜单中开启"},
         {LzKey::BestScoresTitle, "最高得分"},
         {LzKey::AchievementsTitle, "成就"},
-        {LzKey::BestScoreRow, "第{0}名  {1}    {2}"},
-        {LzKey::AchievementRow, "{0}    {1}%"},
         {LzKey::NoGamesYet, "还没有游戏记录"},
         {LzKey::NoAchievementsYet, "还没有获得成就"},
         {LzKey::CloseScreen, "确定"},
+        {LzKey::LeaderboardPlace, "第{0}名"},
+        {LzKey::NoGamesYetHint, "玩一局，创下你的第一个记录"},
+        {LzKey::AchievementsEarned, "已获得 {0}/{1}"},
     };
 }
 

@@ -61,11 +61,12 @@ LocalizationMap ChineseTraditionalMap::getMap() {
         {LzKey::ThemeUnlockedMessage, "可在選單中開啟"},
         {LzKey::BestScoresTitle, "最高得分"},
         {LzKey::AchievementsTitle, "成就"},
-        {LzKey::BestScoreRow, "第{0}名  {1}    {2}"},
-        {LzKey::AchievementRow, "{0}    {1}%"},
         {LzKey::NoGamesYet, "還沒有遊戲紀錄"},
         {LzKey::NoAchievementsYet, "還沒有獲得成就"},
         {LzKey::CloseScreen, "確定"},
+        {LzKey::LeaderboardPlace, "第{0}名"},
+        {LzKey::NoGamesYetHint, "玩一局，創下你的第一個紀錄"},
+        {LzKey::AchievementsEarned, "已獲得 {0}/{1}"},
     };
 }
 

@@ -61,11 +61,12 @@ LocalizationMap DefaultLocalizationMap::getMap() {
         {LzKey::ThemeUnlockedMessage, "access in menu"},
         {LzKey::BestScoresTitle, "best scores"},
         {LzKey::AchievementsTitle, "achievements"},
-        {LzKey::BestScoreRow, "{0}.  {1}    {2}"},
-        {LzKey::AchievementRow, "{0}    {1}%"},
         {LzKey::NoGamesYet, "no games yet"},
         {LzKey::NoAchievementsYet, "no achievements yet"},
         {LzKey::CloseScreen, "OK"},
+        {LzKey::LeaderboardPlace, "{0}."},
+        {LzKey::NoGamesYetHint, "play a game to set your first best score"},
+        {LzKey::AchievementsEarned, "{0} of {1} earned"},
     };
 }
 

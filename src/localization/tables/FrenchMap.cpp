@@ -12,10 +12,10 @@ LocalizationMap FrenchMap::getMap() {
         {LzKey::BestScore, "Meilleur score : "},
         {LzKey::Score, "Score : "},
         {LzKey::Play, "Jouer"},
-        {LzKey::Restart, "recommencer"},
+        {LzKey::Restart, "Recommencer"},
         {LzKey::RestartConfirm, "recommencer la partie ?"},
-        {LzKey::Yes, "oui"},
-        {LzKey::No, "non"},
+        {LzKey::Yes, "Oui"},
+        {LzKey::No, "Non"},
         {LzKey::YouWin, "Tu as gagné !!!"},
         {LzKey::PlayAgain, "Rejouer"},
         {LzKey::NextObjective, "Prochain objectif :"},
@@ -61,11 +61,12 @@ LocalizationMap FrenchMap::getMap() {
         {LzKey::ThemeUnlockedMessage, "accessible dans le menu"},
         {LzKey::BestScoresTitle, "meilleurs scores"},
         {LzKey::AchievementsTitle, "succès"},
-        {LzKey::BestScoreRow, "{0}.  {1}    {2}"},
-        {LzKey::AchievementRow, "{0}    {1} %"},
         {LzKey::NoGamesYet, "aucune partie pour l'instant"},
         {LzKey::NoAchievementsYet, "aucun succès pour l'instant"},
         {LzKey::CloseScreen, "OK"},
+        {LzKey::LeaderboardPlace, "{0}."},
+        {LzKey::NoGamesYetHint, "joue une partie pour établir ton premier record"},
+        {LzKey::AchievementsEarned, "{0} sur {1} obtenus"},
     };
 }
 

@@ -12,10 +12,10 @@ LocalizationMap GermanMap::getMap() {
         {LzKey::BestScore, "Bester Score: "},
         {LzKey::Score, "Score: "},
         {LzKey::Play, "Spielen"},
-        {LzKey::Restart, "neu starten"},
+        {LzKey::Restart, "Neu starten"},
         {LzKey::RestartConfirm, "Spiel neu starten?"},
-        {LzKey::Yes, "ja"},
-        {LzKey::No, "nein"},
+        {LzKey::Yes, "Ja"},
+        {LzKey::No, "Nein"},
         {LzKey::YouWin, "Du hast gewonnen!!!"},
         {LzKey::PlayAgain, "Nochmal spielen"},
         {LzKey::NextObjective, "Nächstes Ziel:"},
@@ -61,11 +61,12 @@ LocalizationMap GermanMap::getMap() {
         {LzKey::ThemeUnlockedMessage, "im Menü verfügbar"},
         {LzKey::BestScoresTitle, "Bestenliste"},
         {LzKey::AchievementsTitle, "Erfolge"},
-        {LzKey::BestScoreRow, "{0}.  {1}    {2}"},
-        {LzKey::AchievementRow, "{0}    {1} %"},
         {LzKey::NoGamesYet, "noch keine Spiele"},
         {LzKey::NoAchievementsYet, "noch keine Erfolge"},
         {LzKey::CloseScreen, "OK"},
+        {LzKey::LeaderboardPlace, "{0}."},
+        {LzKey::NoGamesYetHint, "spiel eine Runde und stell deinen ersten Rekord auf"},
+        {LzKey::AchievementsEarned, "{0} von {1} erreicht"},
     };
 }
 

@@ -12,10 +12,10 @@ LocalizationMap ItalianMap::getMap() {
         {LzKey::BestScore, "Punteggio migliore: "},
         {LzKey::Score, "Punteggio: "},
         {LzKey::Play, "Gioca"},
-        {LzKey::Restart, "ricomincia"},
+        {LzKey::Restart, "Ricomincia"},
         {LzKey::RestartConfirm, "ricominciare la partita?"},
-        {LzKey::Yes, "sì"},
-        {LzKey::No, "no"},
+        {LzKey::Yes, "Sì"},
+        {LzKey::No, "No"},
         {LzKey::YouWin, "Hai vinto!!!"},
         {LzKey::PlayAgain, "Gioca ancora"},
         {LzKey::NextObjective, "Prossimo obiettivo:"},
@@ -61,11 +61,12 @@ LocalizationMap ItalianMap::getMap() {
         {LzKey::ThemeUnlockedMessage, "disponibile nel menu"},
         {LzKey::BestScoresTitle, "punteggi migliori"},
         {LzKey::AchievementsTitle, "obiettivi"},
-        {LzKey::BestScoreRow, "{0}.  {1}    {2}"},
-        {LzKey::AchievementRow, "{0}    {1}%"},
         {LzKey::NoGamesYet, "ancora nessuna partita"},
         {LzKey::NoAchievementsYet, "ancora nessun obiettivo"},
         {LzKey::CloseScreen, "OK"},
+        {LzKey::LeaderboardPlace, "{0}."},
+        {LzKey::NoGamesYetHint, "gioca una partita per stabilire il tuo primo record"},
+        {LzKey::AchievementsEarned, "{0} su {1} ottenuti"},
     };
 }
 

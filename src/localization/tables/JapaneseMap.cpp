@@ -61,11 +61,12 @@ LocalizationMap JapaneseMap::getMap() {
         {LzKey::ThemeUnlockedMessage, "メニューから選べます"},
         {LzKey::BestScoresTitle, "ベストスコア"},
         {LzKey::AchievementsTitle, "実績"},
-        {LzKey::BestScoreRow, "{0}位  {1}    {2}"},
-        {LzKey::AchievementRow, "{0}    {1}%"},
         {LzKey::NoGamesYet, "まだプレイ記録がありません"},
         {LzKey::NoAchievementsYet, "まだ実績がありません"},
         {LzKey::CloseScreen, "OK"},
+        {LzKey::LeaderboardPlace, "{0}位"},
+        {LzKey::NoGamesYetHint, "プレイして最初の記録を作ろう"},
+        {LzKey::AchievementsEarned, "{1}個中{0}個を達成"},
     };
 }
 

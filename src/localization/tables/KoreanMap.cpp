@@ -61,11 +61,12 @@ LocalizationMap KoreanMap::getMap() {
         {LzKey::ThemeUnlockedMessage, "메뉴에서 선택할 수 있습니다"},
         {LzKey::BestScoresTitle, "최고 점수"},
         {LzKey::AchievementsTitle, "업적"},
-        {LzKey::BestScoreRow, "{0}위  {1}    {2}"},
-        {LzKey::AchievementRow, "{0}    {1}%"},
         {LzKey::NoGamesYet, "아직 플레이 기록이 없습니다"},
         {LzKey::NoAchievementsYet, "아직 달성한 업적이 없습니다"},
         {LzKey::CloseScreen, "확인"},
+        {LzKey::LeaderboardPlace, "{0}위"},
+        {LzKey::NoGamesYetHint, "게임을 플레이해서 첫 기록을 세워 보세요"},
+        {LzKey::AchievementsEarned, "{1}개 중 {0}개 달성"},
     };
 }
 

@@ -12,10 +12,10 @@ LocalizationMap PortugueseMap::getMap() {
         {LzKey::BestScore, "Melhor pontuação: "},
         {LzKey::Score, "Pontuação: "},
         {LzKey::Play, "Jogar"},
-        {LzKey::Restart, "reiniciar"},
+        {LzKey::Restart, "Reiniciar"},
         {LzKey::RestartConfirm, "reiniciar o jogo?"},
-        {LzKey::Yes, "sim"},
-        {LzKey::No, "não"},
+        {LzKey::Yes, "Sim"},
+        {LzKey::No, "Não"},
         {LzKey::YouWin, "Você venceu!!!"},
         {LzKey::PlayAgain, "Jogar de novo"},
         {LzKey::NextObjective, "Próximo objetivo:"},
@@ -61,11 +61,12 @@ LocalizationMap PortugueseMap::getMap() {
         {LzKey::ThemeUnlockedMessage, "acesse pelo menu"},
         {LzKey::BestScoresTitle, "melhores pontuações"},
         {LzKey::AchievementsTitle, "conquistas"},
-        {LzKey::BestScoreRow, "{0}.  {1}    {2}"},
-        {LzKey::AchievementRow, "{0}    {1}%"},
         {LzKey::NoGamesYet, "nenhuma partida ainda"},
         {LzKey::NoAchievementsYet, "nenhuma conquista ainda"},
         {LzKey::CloseScreen, "OK"},
+        {LzKey::LeaderboardPlace, "{0}."},
+        {LzKey::NoGamesYetHint, "jogue uma partida para marcar seu primeiro recorde"},
+        {LzKey::AchievementsEarned, "{0} de {1} conquistadas"},
     };
 }
 

@@ -12,10 +12,10 @@ LocalizationMap RussianMap::getMap() {
         {LzKey::BestScore, "Лучший результат: "},
         {LzKey::Score, "Счёт: "},
         {LzKey::Play, "Играть"},
-        {LzKey::Restart, "заново"},
+        {LzKey::Restart, "Заново"},
         {LzKey::RestartConfirm, "начать игру заново?"},
-        {LzKey::Yes, "да"},
-        {LzKey::No, "нет"},
+        {LzKey::Yes, "Да"},
+        {LzKey::No, "Нет"},
         {LzKey::YouWin, "Победа!!!"},
         {LzKey::PlayAgain, "Сыграть ещё"},
         {LzKey::NextObjective, "Следующая цель:"},
@@ -61,11 +61,12 @@ LocalizationMap RussianMap::getMap() {
         {LzKey::ThemeUnlockedMessage, "доступен в меню"},
         {LzKey::BestScoresTitle, "лучшие результаты"},
         {LzKey::AchievementsTitle, "достижения"},
-        {LzKey::BestScoreRow, "{0}.  {1}    {2}"},
-        {LzKey::AchievementRow, "{0}    {1}%"},
         {LzKey::NoGamesYet, "пока нет сыгранных игр"},
         {LzKey::NoAchievementsYet, "пока нет достижений"},
         {LzKey::CloseScreen, "ОК"},
+        {LzKey::LeaderboardPlace, "{0}."},
+        {LzKey::NoGamesYetHint, "сыграй, чтобы поставить первый рекорд"},
+        {LzKey::AchievementsEarned, "получено {0} из {1}"},
     };
 }
 
