@@ -28,6 +28,8 @@ const Color kReticleColor = Color::rgba255(255, 255, 255, 200);
 const Color kAimGuideColor{1, 1, 1, 0.55f};
 const Color kFingerHintColor{1, 1, 1, 0.8f};
 const Color kLifeColor = Color::rgba255(255, 255, 255);
+// The ink of the art's own outlines: the white number reads on the palest raft and the brightest glow.
+const Color kLifeOutlineColor = Color::rgba255(29, 43, 54, 235);
 const Color kBannerColor = Color::rgba255(255, 255, 255, 235);
 
 // Persons and their tops share one picture box; a raft's placeholder person is replaced when it starts.
@@ -43,14 +45,20 @@ void buildCoral(GameObject& o) {
     o.add<host::BoxCollider2D>().setSize({1, 1});
 }
 
-// The life number that floats beside a raft, on the board's canvas.
+// The life number that floats beside a raft, on the board's canvas, centred on its place in the raft's upper
+// right. The box is narrow enough that at the three-digit scale it ends at the raft's edge: a long number
+// shrinks to stay on its raft and off the person rather than spilling over both.
 void buildLifeLabel(GameObject& o) {
     host::RectTransform& r = o.makeRect();
-    r.sizeDelta = {0.9f, 0.5f};
+    r.sizeDelta = {0.5f, 0.5f};
     auto& text = o.add<host::Text>();
     text.fontSize = 0.36f;
+    text.autoSize = true;
+    text.minSize = 0.2f;
     text.bold = true;
     text.setColor(kLifeColor);
+    text.outlineColor = kLifeOutlineColor;
+    text.outlineWidth = 0.06f;
 }
 
 void buildOuch(GameObject& o) { ui::addSprite(o, ui::art("world/ouch", {0.3f, 0.3f}), kOwnColours, ui::order::kRaft + 3); }

@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <cmath>
 
 #include "game/Chum.h"
 #include "core/Layers.h"
 #include "host/Particles.h"
 #include "host/Physics.h"
+#include "host/sdl/Fonts.h"
 #include "support/GameFixture.h"
 #include "themes/HalloweenPackage.h"
 #include "themes/RegularPackage.h"
@@ -75,6 +77,40 @@ TEST_F(ChumTest, ALabelShrinksWithManyLives) {
     const host::Vec3 p = chum.object().position();
     EXPECT_NEAR(chum.lifeLabel->position().x, p.x + 0.3f, 1e-4);
     EXPECT_NEAR(chum.lifeLabel->position().y, p.y + 0.16f, 1e-4);
+}
+
+// Relative luminance of a colour, for contrast ratios.
+float luminance(host::Color c) {
+    const auto channel = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+}
+
+float contrast(host::Color a, host::Color b) {
+    const float la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// The number carries its own dark rim, so it reads whatever the ring colour under it, and a long number stays
+// centred on its place within the raft instead of spilling over the raft's edge.
+TEST_F(ChumTest, ALifeNumberIsRimmedAndStaysOnItsRaft) {
+    host::installFontMetrics();
+    constexpr float kRaftHalfWidth = 0.42f;  // the raft picture's half width, give or take a side bearing
+    for (int life : {7, 42, 600, 999}) {
+        Chum& chum = raft(life);
+        frames(1);
+        const host::Text& text = *chum.getChumLabel();
+        EXPECT_GT(text.outlineWidth, 0.03f) << life;
+        EXPECT_GT(contrast(text.outlineColor, text.color()), 7) << life;
+
+        const host::Vec3 p = chum.object().position();
+        const host::GameObject& label = *chum.lifeLabel;
+        const float scale = label.lossyScale().x;
+        const float centreX = label.position().x + (label.rectMin().x + label.rectSize().x / 2) * scale;
+        EXPECT_NEAR(centreX, p.x + chum.labelAdjustX, 1e-4) << life;
+        const float halfText = text.layout().width() * scale / 2;
+        EXPECT_LE(centreX + halfText, p.x + kRaftHalfWidth) << life << " runs off the raft's right edge";
+        EXPECT_GE(centreX - halfText, p.x) << life << " reaches over the middle of the raft, onto the person";
+    }
 }
 
 TEST_F(ChumTest, ARaftStillGlidingInIsNotBitten) {
