@@ -195,9 +195,11 @@ GameObject& buildDialog(Scene& scene) {
     return dialog;
 }
 
+// Hides the part of the filling lightning icon still to come: centred on its position, so that the game's
+// placement leaves it covering the icon's right side, shrinking toward the right edge as the icon fills.
 GameObject& buildSpeedUpMask(Scene& scene) {
     GameObject& mask = scene.create("Lmask");
-    mask.add<host::SpriteMask>().sprite = ui::art("world/lightningMask", {1, 1}, {0, 0.5f});
+    mask.add<host::SpriteMask>().sprite = ui::art("world/lightningMask", {1, 1});
     mask.setLocalScale({0, 1, 1});
     return mask;
 }

@@ -123,8 +123,9 @@ void buildNewFin(GameObject& o) { ui::addSprite(o, ui::art("world/newFin", {0.3f
 void buildReticle(GameObject& o) { ui::addSprite(o, ui::art("world/reticle", {0.18f, 0.18f}), kReticleColor, ui::order::kAim); }
 
 void buildLightning(GameObject& o) {
-    ui::addSprite(o, ui::art("world/lightning", {0.4f, 0.6f}), kOwnColours, ui::order::kEffects)
-        .maskInteraction = host::SpriteRenderer::MaskInteraction::VisibleInsideMask;
+    // Round, a little narrower than the icons' spacing, so that a row of them reads as separate badges.
+    ui::addSprite(o, ui::art("world/lightning", {0.5f, 0.5f}), kOwnColours, ui::order::kEffects)
+        .maskInteraction = host::SpriteRenderer::MaskInteraction::VisibleOutsideMask;
 }
 
 void buildFingerHint(GameObject& o) {

@@ -317,9 +317,12 @@ def draw_marks():
             rect(42, 90, 44, 10, "#ffffff", INK, 4, rx=4))
     write("fingerHint", svg(100, 100, group(hand, x=2, y=2, scale=0.96)))
 
-    bolt = [(24, 2), (6, 34), (18, 34), (12, 58), (36, 22), (23, 22), (32, 2)]
-    write("lightning", svg(40, 60, polygon(bolt, "#ffdd33", INK, 3) +
-                           polygon([(24, 6), (12, 31), (17, 31), (28, 8)], "#fff3a6")))
+    # A speed-up step: a bold bolt on a round dark badge with a light rim, so that it reads as an icon on
+    # sand, sea and every special backdrop alike.
+    bolt = [(34, 6), (15, 34), (27, 34), (21, 55), (45, 24), (33, 24), (41, 6)]
+    badge = circle(30, 30, 27.5, "#1f4359", "#fff3a6", 3.5) + circle(30, 30, 22, "none", "#2e6080", 2)
+    write("lightning", svg(60, 60, badge + polygon(bolt, "#ffdd33", INK, 2.5) +
+                           polygon([(34, 10), (20, 31), (24.5, 31), (37.5, 10)], "#fff8c8")))
     # Only the mask's rectangle counts; its picture is never drawn.
     write("lightningMask", svg(10, 10, rect(0, 0, 10, 10, "#ffffff")))
 
