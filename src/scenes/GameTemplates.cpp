@@ -86,26 +86,30 @@ void buildChum(GameObject& o) {
     ui::spriteObject(s, "top", &person, ui::art("people/guyTop1", kPersonSize), kOwnColours, ui::order::kRaft + 3);
 }
 
+// A shark in the pack is drawn as large as the one aimed in the cave, its fins spanning its collider's width.
+constexpr host::Vec2 kSharkSize{0.6f, 0.4f};
+constexpr float kSharkRadius = 0.2f;
+
 // A shark: child 0 its regular picture, child 1 its special-theme one, both seen from above with the nose
 // at local -x (the shark turns its back to its velocity).
 void buildShark(GameObject& o) {
     o.setLayer(layer::kShark);
-    ui::spriteObject(o.scene(), "regular", &o, ui::art("world/shark", {0.45f, 0.3f}), kOwnColours, ui::order::kShark);
-    ui::spriteObject(o.scene(), "special", &o, ui::art("world/zombieShark", {0.45f, 0.3f}), kOwnColours, ui::order::kShark);
+    ui::spriteObject(o.scene(), "regular", &o, ui::art("world/shark", kSharkSize), kOwnColours, ui::order::kShark);
+    ui::spriteObject(o.scene(), "special", &o, ui::art("world/zombieShark", kSharkSize), kOwnColours, ui::order::kShark);
     // Moved by the host's swept-circle mover: exact bounces at constant speed, and cheap in packs of a thousand.
     auto& body = o.add<host::Rigidbody2D>();
     body.setFixedRotation(true);
     body.setSweptCircle(true);
     o.add<sharkpack::Shark>();
     auto& collider = o.add<host::CircleCollider2D>();
-    collider.setRadius(0.15f);
+    collider.setRadius(kSharkRadius);
     collider.setRestitution(1);
     collider.setFriction(0);
 }
 
 // Faces -x, the way a drag to the right shoots; the aim mirrors it for the other side.
 void buildAimingShark(GameObject& o) {
-    ui::addSprite(o, ui::art("world/aimingShark", {0.6f, 0.4f}), kOwnColours, ui::order::kShark);
+    ui::addSprite(o, ui::art("world/aimingShark", kSharkSize), kOwnColours, ui::order::kShark);
 }
 
 void buildPickup(GameObject& o) {
