@@ -1,5 +1,8 @@
 #include "scenes/GameTemplates.h"
 
+#include <array>
+#include <string>
+
 #include "game/Chum.h"
 #include "core/Layers.h"
 #include "host/AudioSource.h"
@@ -63,8 +66,9 @@ void buildLifeLabel(GameObject& o) {
 
 void buildOuch(GameObject& o) { ui::addSprite(o, ui::art("world/ouch", {0.3f, 0.3f}), kOwnColours, ui::order::kRaft + 3); }
 
-// A raft: its own sprite, then outline (child 0), under-outline (child 1) and the person (child 2) wearing its
-// top layer (the person's child 0). The raft's three layers are white pictures the ring colours tint.
+// A raft: its own sprite, then outline (child 0), under-outline (child 1), the person (child 2) wearing its
+// top layer (the person's child 0), and the ring's marks (child 3), which the ring picks. The raft's layers
+// are white pictures the ring colours tint; the marks keep their own colours.
 void buildChum(GameObject& o) {
     o.setLayer(layer::kRaft);
     o.add<sharkpack::Chum>(host::Template{"lifeLabel", buildLifeLabel}, host::Template{"ouch", buildOuch});
@@ -84,6 +88,17 @@ void buildChum(GameObject& o) {
     GameObject& person =
         ui::spriteObject(s, "person", &o, ui::art("people/guySprite1", kPersonSize), kOwnColours, ui::order::kRaft + 2);
     ui::spriteObject(s, "top", &person, ui::art("people/guyTop1", kPersonSize), kOwnColours, ui::order::kRaft + 3);
+    // Hidden until the ring is known: the outer ring, where rafts come in, wears none.
+    ui::spriteObject(s, "ringMarks", &o, ui::art("world/raftMarks1", {0.8f, 0.8f}), kOwnColours, ui::order::kRaft + 3)
+        .setActive(false);
+}
+
+// A row of dots along the raft's lower edge, one more per ring nearer the cave; the outer ring has none.
+std::array<host::SpriteRef, 5> raftRingMarks() {
+    std::array<host::SpriteRef, 5> marks;
+    for (size_t ring = 0; ring + 1 < marks.size(); ++ring)
+        marks[ring] = ui::art("world/raftMarks" + std::to_string(marks.size() - 1 - ring), {0.8f, 0.8f});
+    return marks;
 }
 
 // A shark in the pack is drawn as large as the one aimed in the cave, its fins spanning its collider's width.
@@ -208,6 +223,7 @@ sharkpack::GameSceneAssets gameSceneAssets() {
     a.hintLabelTemplate = make("hintLabel", buildHintLabel);
     a.achievementBannerTemplate = make("achievementBanner", buildAchievementBanner);
     a.inGameMenuTemplate = inGameMenuTemplate();
+    a.raftRingMarks = raftRingMarks();
     a.themePackageTemplate = sharkpack::themePackageTemplate();
     return a;
 }

@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "game/Chum.h"
 #include "core/Layers.h"
 #include "host/Particles.h"
 #include "host/Physics.h"
 #include "host/sdl/Fonts.h"
+#include "support/ColourVision.h"
 #include "support/GameFixture.h"
 #include "themes/HalloweenPackage.h"
 #include "themes/RegularPackage.h"
@@ -79,17 +82,6 @@ TEST_F(ChumTest, ALabelShrinksWithManyLives) {
     EXPECT_NEAR(chum.lifeLabel->position().y, p.y + 0.16f, 1e-4);
 }
 
-// Relative luminance of a colour, for contrast ratios.
-float luminance(host::Color c) {
-    const auto channel = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
-}
-
-float contrast(host::Color a, host::Color b) {
-    const float la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
-
 // The number carries its own dark rim, so it reads whatever the ring colour under it, and a long number stays
 // centred on its place within the raft instead of spilling over the raft's edge.
 TEST_F(ChumTest, ALifeNumberIsRimmedAndStaysOnItsRaft) {
@@ -100,7 +92,7 @@ TEST_F(ChumTest, ALifeNumberIsRimmedAndStaysOnItsRaft) {
         frames(1);
         const host::Text& text = *chum.getChumLabel();
         EXPECT_GT(text.outlineWidth, 0.03f) << life;
-        EXPECT_GT(contrast(text.outlineColor, text.color()), 7) << life;
+        EXPECT_GT(testing_support::contrast(text.outlineColor, text.color()), 7) << life;
 
         const host::Vec3 p = chum.object().position();
         const host::GameObject& label = *chum.lifeLabel;
@@ -111,6 +103,20 @@ TEST_F(ChumTest, ALifeNumberIsRimmedAndStaysOnItsRaft) {
         EXPECT_LE(centreX + halfText, p.x + kRaftHalfWidth) << life << " runs off the raft's right edge";
         EXPECT_GE(centreX - halfText, p.x) << life << " reaches over the middle of the raft, onto the person";
     }
+}
+
+// The marks change with the ring as the raft drifts in, one dot more per ring nearer the cave, none outside.
+TEST_F(ChumTest, ARaftWearsTheMarksOfItsRing) {
+    host::GameObject& r = raft(5).object();
+    const host::GameObject& marks = *r.child(3);
+    const std::string none = "none";
+    std::vector<std::string> worn;
+    for (float x : {4.0f, 3.0f, 2.0f, 1.0f, 0.0f}) {
+        g->rafts().colorChum(r, x, 0, true);
+        worn.push_back(marks.activeSelf() ? marks.get<host::SpriteRenderer>()->sprite->image : none);
+    }
+    EXPECT_EQ(worn, (std::vector<std::string>{none, "art/world/raftMarks1.svg", "art/world/raftMarks2.svg",
+                                              "art/world/raftMarks3.svg", "art/world/raftMarks4.svg"}));
 }
 
 TEST_F(ChumTest, ARaftStillGlidingInIsNotBitten) {

@@ -175,6 +175,13 @@ def draw_cave():
                      for a in [i * math.pi / 3 + 0.2 for i in range(6)]))
     write("caveRipples", svg(100, 100, rings))
 
+    # A glowing rim just outside the rocks, fading outward: the theme tints it to set the cave off a dark sea.
+    halo = ('<radialGradient id="rim" cx="50" cy="50" r="50" gradientUnits="userSpaceOnUse">'
+            '<stop offset="0.6" stop-color="#ffffff" stop-opacity="0"/>'
+            '<stop offset="0.7" stop-color="#ffffff" stop-opacity="0.9"/>'
+            '<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient>')
+    write("caveRim", svg(100, 100, circle(50, 50, 50, "url(#rim)") + circle(50, 50, 36, "none", "#ffffff", 3.5), halo))
+
     glow = ('<radialGradient id="glow" cx="50" cy="50" r="50" gradientUnits="userSpaceOnUse">'
             '<stop offset="0" stop-color="#ffffff" stop-opacity="1"/>'
             '<stop offset="0.45" stop-color="#ffffff" stop-opacity="0.8"/>'
@@ -277,6 +284,12 @@ def draw_raft():
                    for i in range(5))
     halo += rect(6, 6, 88, 88, "#ffffff", rx=10)
     write("raftUnderOutline", svg(100, 100, halo))
+
+    # The ring's marks, for eyes that do not tell the ring colours apart: dots along the lower edge, right to
+    # left, one more per ring nearer the cave. Drawn in their own white and ink, they read on every ring colour.
+    for count in range(1, 5):
+        dots = "".join(circle(84 - i * 17, 84, 7.5, "#ffffff", INK, 3) for i in range(count))
+        write(f"raftMarks{count}", svg(100, 100, dots))
 
 
 # ---------------------------------------------------------------- aim, pickup, hints, effects
