@@ -15,6 +15,7 @@
 #include "game/Shark.h"
 #include "game/SharkIncreaserScript.h"
 #include "scenes/ThemePackageTemplate.h"
+#include "themes/ThemeImageSwapper.h"
 
 namespace scenes {
 
@@ -127,9 +128,15 @@ void buildAimingShark(GameObject& o) {
     ui::addSprite(o, ui::art("world/aimingShark", kSharkSize), kOwnColours, ui::order::kShark);
 }
 
+// A pickup in the look of the theme in force: a life ring at the beach, a bone-and-pumpkin one among monsters.
 void buildPickup(GameObject& o) {
     o.setLayer(layer::kPickup);
-    ui::addSprite(o, ui::art("world/pickup", {0.5f, 0.5f}), kPickupColor, ui::order::kPickup);
+    constexpr host::Vec2 kPickupSize{0.5f, 0.5f};
+    const host::SpriteRef regular = ui::art("world/pickup", kPickupSize);
+    ui::addSprite(o, regular, kPickupColor, ui::order::kPickup);
+    auto& swapper = o.add<sharkpack::ThemeImageSwapper>();
+    swapper.regularSprite = regular;
+    swapper.halloweenSprite = ui::art("world/pickupSpecial", kPickupSize);
     auto& trigger = o.add<host::CircleCollider2D>();
     trigger.setRadius(0.3f);
     trigger.setTrigger(true);

@@ -294,23 +294,31 @@ def draw_raft():
 
 # ---------------------------------------------------------------- aim, pickup, hints, effects
 
-def draw_marks():
-    # The pickup: a life ring with a fin in it, on a soft glow.
+def pickup(halo, ring_fill, band, water, fin, foam, extras=""):
+    """A life ring with a fin in it, on a soft glow of `halo`."""
     glow = ('<radialGradient id="halo" cx="50" cy="50" r="50" gradientUnits="userSpaceOnUse">'
-            '<stop offset="0.55" stop-color="#ffffff" stop-opacity="0.7"/>'
-            '<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient>')
-    ring = circle(50, 50, 50, "url(#halo)") + circle(50, 50, 34, "#ffffff", INK, 4.5)
+            f'<stop offset="0.55" stop-color="{halo}" stop-opacity="0.7"/>'
+            f'<stop offset="1" stop-color="{halo}" stop-opacity="0"/></radialGradient>')
+    ring = circle(50, 50, 50, "url(#halo)") + circle(50, 50, 34, ring_fill, INK, 4.5)
     for i in range(4):
         a0, a1 = math.radians(i * 90 + 20), math.radians(i * 90 + 70)
         ring += path(f"M{fmt(50 + 34 * math.cos(a0))},{fmt(50 + 34 * math.sin(a0))} A34,34 0 0 1 "
                      f"{fmt(50 + 34 * math.cos(a1))},{fmt(50 + 34 * math.sin(a1))} "
                      f"L{fmt(50 + 19 * math.cos(a1))},{fmt(50 + 19 * math.sin(a1))} A19,19 0 0 0 "
-                     f"{fmt(50 + 19 * math.cos(a0))},{fmt(50 + 19 * math.sin(a0))} Z", "#f05a3c")
-    ring += circle(50, 50, 34, "none", INK, 4.5) + circle(50, 50, 19, "#26a8df", INK, 4)
-    ring += path("M37,58 C41,50 46,40 56,34 C53,42 53,50 60,58 Z", "#5f7080", INK, 2.6)
-    ring += path("M34,59 C42,62 56,62 66,59", "none", "#e8f7ff", 3)
+                     f"{fmt(50 + 19 * math.cos(a0))},{fmt(50 + 19 * math.sin(a0))} Z", band)
+    ring += circle(50, 50, 34, "none", INK, 4.5) + circle(50, 50, 19, water, INK, 4)
+    ring += path("M37,58 C41,50 46,40 56,34 C53,42 53,50 60,58 Z", fin, INK, 2.6)
+    ring += path("M34,59 C42,62 56,62 66,59", "none", foam, 3)
     ring += path("M22,36 A30,30 0 0 1 36,22", "none", "#ffffff", 4, opacity=0.8)
-    write("pickup", svg(100, 100, ring, glow))
+    return svg(100, 100, ring + extras, glow)
+
+
+def draw_marks():
+    write("pickup", pickup("#ffffff", "#ffffff", "#f05a3c", "#26a8df", "#5f7080", "#e8f7ff"))
+    # The special theme's: a bone-white ring banded in pumpkin orange on a slime-green glow, the zombie
+    # shark's fin, stitched, in dark swamp water.
+    stitches = "".join(line(44 + i * 4, 44 + i * 3.5, 48 + i * 4, 47 + i * 3.5, "#2c3b22", 1.6) for i in range(3))
+    write("pickupSpecial", pickup("#9dff6a", "#e8e2c8", "#ff9e00", "#0e3a40", "#7d9a69", "#9dff6a", stitches))
 
     write("reticle", svg(100, 100, circle(50, 50, 43, "#ffffff", "#1f4359", 10) + circle(38, 38, 10, "#ffffff", opacity=0.9)))
 
