@@ -53,6 +53,7 @@ Backdrop::Backdrop(const host::Component& owner, const GameSceneRefs& refs, HudL
       topBeach_(refs.beachTop),
       caveInner_(refs.caveInner),
       caveOuter_(refs.caveOuter),
+      caveRim_(refs.caveRim),
       ropes_(refs.ropes) {}
 
 void Backdrop::startWaveSway() {
@@ -107,6 +108,7 @@ void Backdrop::dressBackdrop(bool transition) {
         paint(spriteOfChild(*topBeach_, 2), themes.GetBeachTopColor()),
         paint(*caveInner_, themes.GetCaveColor()),
         paint(*caveOuter_, themes.GetCaveRippleColor()),
+        paint(*caveRim_, themes.GetCaveRimColor()),
     };
     for (host::GameObject* w : waves_->children()) paints.push_back(paint(*w->get<host::SpriteRenderer>(), wave));
     for (const Paint& p : paints) {

@@ -42,6 +42,7 @@ private:
     bool beachesPlaced_ = false;
     host::Ref<host::SpriteRenderer> caveInner_;
     host::Ref<host::SpriteRenderer> caveOuter_;
+    host::Ref<host::SpriteRenderer> caveRim_;
     std::vector<host::Ref<host::GameObject>> ropes_;
 };
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "host/Audio.h"
 #include "host/Scene.h"
+#include "host/Sprite.h"
 
 namespace sharkpack {
 
@@ -22,6 +25,9 @@ struct GameSceneAssets {
     host::Template achievementBannerTemplate;
     host::Template themePackageTemplate;
     host::Template inGameMenuTemplate;
+    // The marks a raft wears on each board ring, 0 (the cave) to 4 (none), so that the ring reads without its
+    // colour: the nearer the cave, the more dots.
+    std::array<host::SpriteRef, 5> raftRingMarks;
 
     host::AudioClipRef splashClip;
     host::AudioClipRef sharkupClip;

@@ -31,6 +31,7 @@ struct GameSceneRefs {
     host::Ref<host::GameObject> beachTop;       // "BeachTop"
     host::Ref<host::SpriteRenderer> caveInner;  // "sharknest"
     host::Ref<host::SpriteRenderer> caveOuter;  // "sharknestripples"
+    host::Ref<host::SpriteRenderer> caveRim;    // "sharknestrim"
     std::vector<host::Ref<host::GameObject>> ropes;  // tagged "Rope", in scene order
 };
 

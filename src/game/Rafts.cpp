@@ -1,5 +1,7 @@
 #include "game/Rafts.h"
 
+#include <algorithm>
+
 #include "game/GameBoard.h"
 #include "game/GameSceneAssets.h"
 #include "game/Hints.h"
@@ -127,6 +129,12 @@ void Rafts::colorChum(host::GameObject& raft, float posX, float posY, bool skipT
     paint(&raft, themes.GetRaftBaseColor(ring));
     paint(raft.child(0), themes.GetRaftOutlineColor(ring));
     if (raft.childCount() >= 3) paint(raft.child(1), themes.GetRaftOutlineUnderColor(ring));
+    if (raft.childCount() >= 4) {
+        host::GameObject& marks = *raft.child(3);
+        const host::SpriteRef& picture = assets_.raftRingMarks[static_cast<size_t>(std::clamp(ring, 0, rules::kOuterRing))];
+        if (picture) marks.get<host::SpriteRenderer>()->sprite = picture;
+        marks.setActive(picture != nullptr);
+    }
 }
 
 void Rafts::EnemyDestroyed(host::GameObject& raft) {

@@ -95,6 +95,10 @@ public:
     bool autoSize = false;
     float minSize = 0;
     float maxSize = std::numeric_limits<float>::max();
+    // A rim of outlineColor round every glyph, outlineWidth canvas units thick (0: none), so that the text
+    // reads on a background of any colour. It fades with the text's own alpha.
+    Color outlineColor{0, 0, 0, 1};
+    float outlineWidth = 0;
 
     // Width of the text on one line (only newlines break it) at fontSize.
     float preferredWidth() const;

@@ -75,13 +75,17 @@ GameObject& buildBeach(Scene& scene, const char* name, bool down, const char* de
     return beach;
 }
 
-// The cave's rocky mouth is tinted by the theme's cave colour, the ring of ripples round it by the wave colour.
+// The cave's rocky mouth is tinted by the theme's cave colour, the ring of ripples round it by the wave colour,
+// and the glow between them by the theme's cave rim colour (none until the backdrop sets one).
 void buildCave(Scene& scene, sharkpack::GameSceneRefs& refs) {
     GameObject& ripples = ui::spriteObject(scene, "sharknestripples", nullptr, ui::art("world/caveRipples", {1.5f, 1.5f}),
                                            kWave, ui::order::kCave);
+    GameObject& rim = ui::spriteObject(scene, "sharknestrim", nullptr, ui::art("world/caveRim", {1.3f, 1.3f}),
+                                       Color{0, 0, 0, 0}, ui::order::kCave);
     GameObject& nest =
         ui::spriteObject(scene, "sharknest", nullptr, ui::art("world/cave", {1.0f, 1.0f}), kCave, ui::order::kCave);
     refs.caveOuter = ripples.get<host::SpriteRenderer>();
+    refs.caveRim = rim.get<host::SpriteRenderer>();
     refs.caveInner = nest.get<host::SpriteRenderer>();
 }
 
@@ -195,9 +199,11 @@ GameObject& buildDialog(Scene& scene) {
     return dialog;
 }
 
+// Hides the part of the filling lightning icon still to come: centred on its position, so that the game's
+// placement leaves it covering the icon's right side, shrinking toward the right edge as the icon fills.
 GameObject& buildSpeedUpMask(Scene& scene) {
     GameObject& mask = scene.create("Lmask");
-    mask.add<host::SpriteMask>().sprite = ui::art("world/lightningMask", {1, 1}, {0, 0.5f});
+    mask.add<host::SpriteMask>().sprite = ui::art("world/lightningMask", {1, 1});
     mask.setLocalScale({0, 1, 1});
     return mask;
 }

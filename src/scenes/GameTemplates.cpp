@@ -1,5 +1,8 @@
 #include "scenes/GameTemplates.h"
 
+#include <array>
+#include <string>
+
 #include "game/Chum.h"
 #include "core/Layers.h"
 #include "host/AudioSource.h"
@@ -12,6 +15,7 @@
 #include "game/Shark.h"
 #include "game/SharkIncreaserScript.h"
 #include "scenes/ThemePackageTemplate.h"
+#include "themes/ThemeImageSwapper.h"
 
 namespace scenes {
 
@@ -28,6 +32,8 @@ const Color kReticleColor = Color::rgba255(255, 255, 255, 200);
 const Color kAimGuideColor{1, 1, 1, 0.55f};
 const Color kFingerHintColor{1, 1, 1, 0.8f};
 const Color kLifeColor = Color::rgba255(255, 255, 255);
+// The ink of the art's own outlines: the white number reads on the palest raft and the brightest glow.
+const Color kLifeOutlineColor = Color::rgba255(29, 43, 54, 235);
 const Color kBannerColor = Color::rgba255(255, 255, 255, 235);
 
 // Persons and their tops share one picture box; a raft's placeholder person is replaced when it starts.
@@ -43,20 +49,27 @@ void buildCoral(GameObject& o) {
     o.add<host::BoxCollider2D>().setSize({1, 1});
 }
 
-// The life number that floats beside a raft, on the board's canvas.
+// The life number that floats beside a raft, on the board's canvas, centred on its place in the raft's upper
+// right. The box is narrow enough that at the three-digit scale it ends at the raft's edge: a long number
+// shrinks to stay on its raft and off the person rather than spilling over both.
 void buildLifeLabel(GameObject& o) {
     host::RectTransform& r = o.makeRect();
-    r.sizeDelta = {0.9f, 0.5f};
+    r.sizeDelta = {0.5f, 0.5f};
     auto& text = o.add<host::Text>();
     text.fontSize = 0.36f;
+    text.autoSize = true;
+    text.minSize = 0.2f;
     text.bold = true;
     text.setColor(kLifeColor);
+    text.outlineColor = kLifeOutlineColor;
+    text.outlineWidth = 0.06f;
 }
 
 void buildOuch(GameObject& o) { ui::addSprite(o, ui::art("world/ouch", {0.3f, 0.3f}), kOwnColours, ui::order::kRaft + 3); }
 
-// A raft: its own sprite, then outline (child 0), under-outline (child 1) and the person (child 2) wearing its
-// top layer (the person's child 0). The raft's three layers are white pictures the ring colours tint.
+// A raft: its own sprite, then outline (child 0), under-outline (child 1), the person (child 2) wearing its
+// top layer (the person's child 0), and the ring's marks (child 3), which the ring picks. The raft's layers
+// are white pictures the ring colours tint; the marks keep their own colours.
 void buildChum(GameObject& o) {
     o.setLayer(layer::kRaft);
     o.add<sharkpack::Chum>(host::Template{"lifeLabel", buildLifeLabel}, host::Template{"ouch", buildOuch});
@@ -76,33 +89,54 @@ void buildChum(GameObject& o) {
     GameObject& person =
         ui::spriteObject(s, "person", &o, ui::art("people/guySprite1", kPersonSize), kOwnColours, ui::order::kRaft + 2);
     ui::spriteObject(s, "top", &person, ui::art("people/guyTop1", kPersonSize), kOwnColours, ui::order::kRaft + 3);
+    // Hidden until the ring is known: the outer ring, where rafts come in, wears none.
+    ui::spriteObject(s, "ringMarks", &o, ui::art("world/raftMarks1", {0.8f, 0.8f}), kOwnColours, ui::order::kRaft + 3)
+        .setActive(false);
 }
+
+// A row of dots along the raft's lower edge, one more per ring nearer the cave; the outer ring has none.
+std::array<host::SpriteRef, 5> raftRingMarks() {
+    std::array<host::SpriteRef, 5> marks;
+    for (size_t ring = 0; ring + 1 < marks.size(); ++ring)
+        marks[ring] = ui::art("world/raftMarks" + std::to_string(marks.size() - 1 - ring), {0.8f, 0.8f});
+    return marks;
+}
+
+// A shark in the pack is drawn as large as the one aimed in the cave, its fins spanning its collider's width.
+constexpr host::Vec2 kSharkSize{0.6f, 0.4f};
+constexpr float kSharkRadius = 0.2f;
 
 // A shark: child 0 its regular picture, child 1 its special-theme one, both seen from above with the nose
 // at local -x (the shark turns its back to its velocity).
 void buildShark(GameObject& o) {
     o.setLayer(layer::kShark);
-    ui::spriteObject(o.scene(), "regular", &o, ui::art("world/shark", {0.45f, 0.3f}), kOwnColours, ui::order::kShark);
-    ui::spriteObject(o.scene(), "special", &o, ui::art("world/zombieShark", {0.45f, 0.3f}), kOwnColours, ui::order::kShark);
+    ui::spriteObject(o.scene(), "regular", &o, ui::art("world/shark", kSharkSize), kOwnColours, ui::order::kShark);
+    ui::spriteObject(o.scene(), "special", &o, ui::art("world/zombieShark", kSharkSize), kOwnColours, ui::order::kShark);
     // Moved by the host's swept-circle mover: exact bounces at constant speed, and cheap in packs of a thousand.
     auto& body = o.add<host::Rigidbody2D>();
     body.setFixedRotation(true);
     body.setSweptCircle(true);
     o.add<sharkpack::Shark>();
     auto& collider = o.add<host::CircleCollider2D>();
-    collider.setRadius(0.15f);
+    collider.setRadius(kSharkRadius);
     collider.setRestitution(1);
     collider.setFriction(0);
 }
 
 // Faces -x, the way a drag to the right shoots; the aim mirrors it for the other side.
 void buildAimingShark(GameObject& o) {
-    ui::addSprite(o, ui::art("world/aimingShark", {0.6f, 0.4f}), kOwnColours, ui::order::kShark);
+    ui::addSprite(o, ui::art("world/aimingShark", kSharkSize), kOwnColours, ui::order::kShark);
 }
 
+// A pickup in the look of the theme in force: a life ring at the beach, a bone-and-pumpkin one among monsters.
 void buildPickup(GameObject& o) {
     o.setLayer(layer::kPickup);
-    ui::addSprite(o, ui::art("world/pickup", {0.5f, 0.5f}), kPickupColor, ui::order::kPickup);
+    constexpr host::Vec2 kPickupSize{0.5f, 0.5f};
+    const host::SpriteRef regular = ui::art("world/pickup", kPickupSize);
+    ui::addSprite(o, regular, kPickupColor, ui::order::kPickup);
+    auto& swapper = o.add<sharkpack::ThemeImageSwapper>();
+    swapper.regularSprite = regular;
+    swapper.halloweenSprite = ui::art("world/pickupSpecial", kPickupSize);
     auto& trigger = o.add<host::CircleCollider2D>();
     trigger.setRadius(0.3f);
     trigger.setTrigger(true);
@@ -115,8 +149,9 @@ void buildNewFin(GameObject& o) { ui::addSprite(o, ui::art("world/newFin", {0.3f
 void buildReticle(GameObject& o) { ui::addSprite(o, ui::art("world/reticle", {0.18f, 0.18f}), kReticleColor, ui::order::kAim); }
 
 void buildLightning(GameObject& o) {
-    ui::addSprite(o, ui::art("world/lightning", {0.4f, 0.6f}), kOwnColours, ui::order::kEffects)
-        .maskInteraction = host::SpriteRenderer::MaskInteraction::VisibleInsideMask;
+    // Round, a little narrower than the icons' spacing, so that a row of them reads as separate badges.
+    ui::addSprite(o, ui::art("world/lightning", {0.5f, 0.5f}), kOwnColours, ui::order::kEffects)
+        .maskInteraction = host::SpriteRenderer::MaskInteraction::VisibleOutsideMask;
 }
 
 void buildFingerHint(GameObject& o) {
@@ -195,6 +230,7 @@ sharkpack::GameSceneAssets gameSceneAssets() {
     a.hintLabelTemplate = make("hintLabel", buildHintLabel);
     a.achievementBannerTemplate = make("achievementBanner", buildAchievementBanner);
     a.inGameMenuTemplate = inGameMenuTemplate();
+    a.raftRingMarks = raftRingMarks();
     a.themePackageTemplate = sharkpack::themePackageTemplate();
     return a;
 }

@@ -32,6 +32,8 @@ public:
     virtual host::SpriteRef GetBeachBottomDecorationSprite(int bgIndex) const = 0;
     virtual host::SpriteRef GetBeachTopDecorationSprite(int bgIndex) const = 0;
     virtual host::Color GetCaveColor(int bgIndex) const = 0;
+    // The glow round the cave's mouth that sets it off from a dark sea; transparent where the sea is light.
+    virtual host::Color GetCaveRimColor(int bgIndex) const = 0;
     virtual const host::Template& GetSplatterTemplate() const = 0;
     // None where the theme has no ropes.
     virtual host::SpriteRef GetRopeSprite(int bgIndex) const = 0;

@@ -17,22 +17,23 @@ constexpr Color kScore{1.0f, 0.6196f, 0.0f, 1.0f};
 constexpr Color kIntro = Color::rgba255(3, 10, 12);
 constexpr Color kDialog = Color::rgba255(3, 10, 12, 215);
 
-// One backdrop: near-black, swamp green, grey dawn, blood red.
+// One backdrop: near-black, swamp green, grey dawn, blood red. The cave's rim glows in a light tone of the
+// backdrop's own hue, so that the cave stands out from a sea nearly as dark as it is.
 struct Look {
     host::Vec3 sea;
-    Color wave, beach, cave;
+    Color wave, beach, cave, caveRim;
     Slot bottomDecoration, topDecoration;
 };
 
 constexpr Look kLooks[] = {
     {{3, 10, 12}, Color::rgba255(57, 188, 234), Color::rgba255(69, 112, 119), Color::rgba255(20, 101, 114),
-     &HalloweenPackage::beachBottom3, &HalloweenPackage::beachTop3},
+     Color::rgba255(110, 215, 225), &HalloweenPackage::beachBottom3, &HalloweenPackage::beachTop3},
     {{8, 53, 8}, Color::rgba255(21, 119, 21), Color::rgba255(21, 119, 21), Color::rgba255(6, 38, 6),
-     &HalloweenPackage::beachBottom2, &HalloweenPackage::beachTop2},
+     Color::rgba255(150, 240, 110), &HalloweenPackage::beachBottom2, &HalloweenPackage::beachTop2},
     {{69, 112, 119}, Color::rgba255(81, 171, 175), Color::rgba255(45, 78, 81), Color::rgba255(20, 101, 114),
-     &HalloweenPackage::beachBottom1, &HalloweenPackage::beachTop1},
+     Color::rgba255(215, 245, 245), &HalloweenPackage::beachBottom1, &HalloweenPackage::beachTop1},
     {{56, 10, 10}, Color::rgba255(114, 22, 22), Color::rgba255(114, 22, 22), Color::rgba255(35, 6, 6),
-     &HalloweenPackage::beachBottom4, &HalloweenPackage::beachTop4},
+     Color::rgba255(255, 140, 90), &HalloweenPackage::beachBottom4, &HalloweenPackage::beachTop4},
 };
 
 // Indices past the table, and −1 before any band is chosen, take the last look.
@@ -73,6 +74,7 @@ Color HalloweenPackage::GetWaveColor(int bgIndex) const { return lookAt(bgIndex)
 Color HalloweenPackage::GetBeachBottomColor(int bgIndex) const { return lookAt(bgIndex).beach; }
 Color HalloweenPackage::GetBeachTopColor(int bgIndex) const { return lookAt(bgIndex).beach; }
 Color HalloweenPackage::GetCaveColor(int bgIndex) const { return lookAt(bgIndex).cave; }
+Color HalloweenPackage::GetCaveRimColor(int bgIndex) const { return lookAt(bgIndex).caveRim; }
 
 host::SpriteRef HalloweenPackage::GetBeachBottomDecorationSprite(int bgIndex) const {
     return this->*lookAt(bgIndex).bottomDecoration;

@@ -71,6 +71,8 @@ Color RegularPackage::GetIntroBackgroundColor() const { return kIntro; }
 Color RegularPackage::GetDialogBackgroundColor() const { return kDialog; }
 Color RegularPackage::GetWaveColor(int) const { return kWave; }
 Color RegularPackage::GetCaveColor(int) const { return kCave; }
+// The dark cave stands out from the light sea by itself.
+Color RegularPackage::GetCaveRimColor(int) const { return Color{0, 0, 0, 0}; }
 
 host::Vec3 RegularPackage::GetBackgroundColor(int bgIndex) const {
     switch (bandOf(bgIndex)) {

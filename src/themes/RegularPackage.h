@@ -47,6 +47,7 @@ public:
     host::SpriteRef GetBeachBottomDecorationSprite(int bgIndex) const override;
     host::SpriteRef GetBeachTopDecorationSprite(int bgIndex) const override;
     host::Color GetCaveColor(int bgIndex) const override;
+    host::Color GetCaveRimColor(int bgIndex) const override;
     const host::Template& GetSplatterTemplate() const override { return splatterTemplate; }
     host::SpriteRef GetRopeSprite(int bgIndex) const override;
     host::Color GetRaftBaseColor(int squareRim) const override;

@@ -88,6 +88,7 @@ host::Color ThemeManager::GetBeachBottomColor() const { return theme().GetBeachB
 host::Color ThemeManager::GetBeachTopColor() const { return theme().GetBeachTopColor(mostRecentBackgroundIndex); }
 host::Color ThemeManager::GetCaveColor() const { return theme().GetCaveColor(mostRecentBackgroundIndex); }
 host::Color ThemeManager::GetCaveRippleColor() const { return GetWaveColor(); }
+host::Color ThemeManager::GetCaveRimColor() const { return theme().GetCaveRimColor(mostRecentBackgroundIndex); }
 host::SpriteRef ThemeManager::GetRopeSprite() const { return theme().GetRopeSprite(mostRecentBackgroundIndex); }
 
 host::SpriteRef ThemeManager::GetBeachBottomDecorationSprite() const {

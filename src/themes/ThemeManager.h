@@ -47,6 +47,7 @@ public:
     host::SpriteRef GetBeachTopDecorationSprite() const;
     host::Color GetCaveColor() const;
     host::Color GetCaveRippleColor() const;
+    host::Color GetCaveRimColor() const;
     host::Color GetHudTextPrimaryColor() const;
     host::Color GetGameTextPrimaryColor() const;
     host::Color GetGameTextScoreColor() const;

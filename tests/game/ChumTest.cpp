@@ -1,9 +1,14 @@
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "game/Chum.h"
 #include "core/Layers.h"
 #include "host/Particles.h"
 #include "host/Physics.h"
+#include "host/sdl/Fonts.h"
+#include "support/ColourVision.h"
 #include "support/GameFixture.h"
 #include "themes/HalloweenPackage.h"
 #include "themes/RegularPackage.h"
@@ -75,6 +80,43 @@ TEST_F(ChumTest, ALabelShrinksWithManyLives) {
     const host::Vec3 p = chum.object().position();
     EXPECT_NEAR(chum.lifeLabel->position().x, p.x + 0.3f, 1e-4);
     EXPECT_NEAR(chum.lifeLabel->position().y, p.y + 0.16f, 1e-4);
+}
+
+// The number carries its own dark rim, so it reads whatever the ring colour under it, and a long number stays
+// centred on its place within the raft instead of spilling over the raft's edge.
+TEST_F(ChumTest, ALifeNumberIsRimmedAndStaysOnItsRaft) {
+    host::installFontMetrics();
+    constexpr float kRaftHalfWidth = 0.42f;  // the raft picture's half width, give or take a side bearing
+    for (int life : {7, 42, 600, 999}) {
+        Chum& chum = raft(life);
+        frames(1);
+        const host::Text& text = *chum.getChumLabel();
+        EXPECT_GT(text.outlineWidth, 0.03f) << life;
+        EXPECT_GT(testing_support::contrast(text.outlineColor, text.color()), 7) << life;
+
+        const host::Vec3 p = chum.object().position();
+        const host::GameObject& label = *chum.lifeLabel;
+        const float scale = label.lossyScale().x;
+        const float centreX = label.position().x + (label.rectMin().x + label.rectSize().x / 2) * scale;
+        EXPECT_NEAR(centreX, p.x + chum.labelAdjustX, 1e-4) << life;
+        const float halfText = text.layout().width() * scale / 2;
+        EXPECT_LE(centreX + halfText, p.x + kRaftHalfWidth) << life << " runs off the raft's right edge";
+        EXPECT_GE(centreX - halfText, p.x) << life << " reaches over the middle of the raft, onto the person";
+    }
+}
+
+// The marks change with the ring as the raft drifts in, one dot more per ring nearer the cave, none outside.
+TEST_F(ChumTest, ARaftWearsTheMarksOfItsRing) {
+    host::GameObject& r = raft(5).object();
+    const host::GameObject& marks = *r.child(3);
+    const std::string none = "none";
+    std::vector<std::string> worn;
+    for (float x : {4.0f, 3.0f, 2.0f, 1.0f, 0.0f}) {
+        g->rafts().colorChum(r, x, 0, true);
+        worn.push_back(marks.activeSelf() ? marks.get<host::SpriteRenderer>()->sprite->image : none);
+    }
+    EXPECT_EQ(worn, (std::vector<std::string>{none, "art/world/raftMarks1.svg", "art/world/raftMarks2.svg",
+                                              "art/world/raftMarks3.svg", "art/world/raftMarks4.svg"}));
 }
 
 TEST_F(ChumTest, ARaftStillGlidingInIsNotBitten) {

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "host/Physics.h"
+#include "host/Render.h"
 #include "persistence/SavedData.h"
 #include "game/Shark.h"
 #include "support/GameFixture.h"
@@ -152,6 +153,47 @@ TEST_F(PlayTest, LongTurnsSpeedUpInFourStepsOnTheRealClock) {
         EXPECT_EQ(g.speedUp().lightnings().size(), 4u);
         EXPECT_EQ(g.tally().quadLightnings(), 1);
     }
+}
+
+// The share of a sprite's width that a mask leaves to be seen, as the renderer clips it (the mask's box,
+// along x; the sprites here are upright).
+float shownOutsideMask(const host::GameObject& icon, const host::GameObject& mask) {
+    const auto span = [](const host::GameObject& o, const host::Sprite& s) {
+        const float width = s.size.x * o.lossyScale().x;
+        const float left = o.position().x - s.pivot.x * width;
+        return std::pair{left, left + width};
+    };
+    const auto [iconLeft, iconRight] = span(icon, *icon.get<host::SpriteRenderer>()->sprite);
+    const auto [maskLeft, maskRight] = span(mask, *mask.get<host::SpriteMask>()->sprite);
+    const float hidden = std::max(0.0f, std::min(iconRight, maskRight) - std::max(iconLeft, maskLeft));
+    return 1 - hidden / (iconRight - iconLeft);
+}
+
+// The newest icon fills from its left as its step draws near: the mask hides what is still to come.
+TEST_F(PlayTest, TheNewestLightningFillsFromTheLeftAsItsStepNears) {
+    GameSceneScript& g = startGame();
+    ASSERT_TRUE(untilAiming(g));
+    g.LaunchSharks({0, 10.6f});
+    const double launch = host->time().unscaledTime;
+    const host::GameObject& mask = *host->scene()->find("Lmask");
+    std::vector<float> shown;
+    for (double at : {1.5, 4.5, 7.5}) {  // the first step comes at 9 seconds
+        while (host->time().unscaledTime - launch < at) {
+            host->scene()->forEachObject([](host::GameObject& o) {
+                if (o.get<sharkpack::Shark>() && o.position().xy().length() > 3) o.setPosition({0, 0, 0});
+            });
+            frames(1);
+        }
+        ASSERT_EQ(g.speedUp().lightnings().size(), 1u);
+        const host::GameObject& icon = *g.speedUp().lightnings().back();
+        ASSERT_EQ(icon.get<host::SpriteRenderer>()->maskInteraction,
+                  host::SpriteRenderer::MaskInteraction::VisibleOutsideMask);
+        shown.push_back(shownOutsideMask(icon, mask));
+    }
+    EXPECT_LT(shown[0], 0.25f) << "barely begun";
+    EXPECT_GT(shown[1], 0.35f);
+    EXPECT_LT(shown[1], 0.65f) << "half filled half way";
+    EXPECT_GT(shown[2], 0.75f) << "nearly full";
 }
 
 TEST_F(PlayTest, APauseDoesNotAdvanceTheSpeedUp) {

@@ -291,6 +291,30 @@ TEST_F(RenderTest, TextInEveryScriptLeavesInk) {
     }
 }
 
+// White text on white shows only through its outline, which fades with the text.
+TEST_F(RenderTest, AnOutlineRimsTheGlyphsInItsColourAndFadesWithTheText) {
+    square({0, 0}, 4, kWhite);
+    host::Text& t = label("88", {400, 200}, 120);
+    t.setColor(kWhite);
+    t.bold = true;
+    const auto dark = [&] {
+        int count = 0;
+        for (int y = 430; y < 530; ++y)
+            for (int x = 170; x < 370; ++x)
+                count += near(renderer.pixel(x, y), kRed);
+        return count;
+    };
+    render();
+    EXPECT_EQ(dark(), 0) << "no outline without a width";
+    t.outlineColor = kRed;
+    t.outlineWidth = 6;  // 3 window pixels: the canvas scales 1080 to 540
+    render();
+    EXPECT_GT(dark(), 150) << "a rim of the outline colour round the digits";
+    t.setColor(kWhite.withAlpha(0));
+    render();
+    EXPECT_EQ(dark(), 0) << "a faded-out text takes its outline with it";
+}
+
 TEST_F(RenderTest, WorldCanvasTextIsRasterizedAtItsScreenSize) {
     GameObject& board = canvas(host::Canvas::Mode::WorldSpace);
     board.makeRect().sizeDelta = {9, 9};

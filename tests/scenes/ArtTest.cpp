@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/Physics.h"
 #include "host/Render.h"
 #include "host/sdl/ImageProbe.h"
 #include "persistence/SavedData.h"
@@ -109,6 +110,23 @@ TEST_F(ArtTest, EveryTemplateAndThemeSlotDrawsAPicture) {
     collectTheme(special, "special", 14, sprites);
     for (int bg = 0; bg < 2; ++bg) sprites.push_back({"regular rope " + std::to_string(bg), regular.GetRopeSprite(bg)});
     PictureCheck().expectDrawable(sprites);
+}
+
+// A shark in flight reads as well as the one aimed in the cave: both of its pictures are as large, and its
+// fins span the collider it bounces with, so that what is seen is what hits.
+TEST_F(ArtTest, ASharkInFlightIsDrawnAsLargeAsItsColliderAndTheAimedShark) {
+    host::Scene& scene = load([](host::Scene&) {});
+    const sharkpack::GameSceneAssets assets = scenes::gameSceneAssets();
+    host::GameObject& shark = scene.instantiate(assets.sharkTemplate);
+    const host::Vec2 aimed = scene.instantiate(assets.aimingSharkTemplate).get<host::SpriteRenderer>()->sprite->size;
+    const float diameter = 2 * shark.get<host::CircleCollider2D>()->radius();
+    ASSERT_EQ(shark.children().size(), 2u);
+    for (const host::GameObject* look : shark.children()) {
+        const host::Vec2 size = look->get<host::SpriteRenderer>()->sprite->size;
+        EXPECT_GE(size.y, diameter) << look->name() << ": the fins span the collider";
+        EXPECT_LE(size.y, diameter * 1.1f) << look->name() << ": but do not stand far beyond it";
+        EXPECT_GE(size.x * size.y, aimed.x * aimed.y * 0.99f) << look->name() << " is smaller than the aimed shark";
+    }
 }
 
 // The started game in each theme, a pack in flight: every sprite renderer in the world shows a picture.

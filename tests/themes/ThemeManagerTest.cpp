@@ -7,6 +7,7 @@
 #include "host/Particles.h"
 #include "host/Render.h"
 #include "persistence/SavedData.h"
+#include "support/ColourVision.h"
 #include "support/SessionFixture.h"
 #include "themes/HalloweenPackage.h"
 #include "themes/RegularPackage.h"
@@ -136,6 +137,21 @@ TEST_F(ThemeManagerTest, SpecialLooksFollowTheBackdropIndex) {
         {3, {56, 10, 10}, blood, blood, blood, Color::rgba255(35, 6, 6), &H::beachBottom4, &H::beachTop4, nullptr},
         {-1, {56, 10, 10}, blood, blood, blood, Color::rgba255(35, 6, 6), &H::beachBottom4, &H::beachTop4, nullptr},
     });
+}
+
+// On the special theme's dark seas the cave, nearly as dark, stands out by its glowing rim; the regular cave
+// needs none on its light sea.
+TEST_F(ThemeManagerTest, TheSpecialCaveRimStandsOutFromEverySea) {
+    useTheme(true);
+    for (int index = -1; index < specialPackage->GetNumberOfBackgrounds(); ++index) {
+        atIndex(index);
+        const Color rim = themes().GetCaveRimColor();
+        EXPECT_EQ(rim.a, 1) << "index " << index;
+        EXPECT_GT(testing_support::contrast(rim, themes().GetBackgroundColor()), 3) << "index " << index;
+        EXPECT_GT(testing_support::contrast(rim, themes().GetCaveColor()), 3) << "index " << index;
+    }
+    useTheme(false);
+    EXPECT_EQ(themes().GetCaveRimColor().a, 0);
 }
 
 TEST_F(ThemeManagerTest, FixedColoursOfEachTheme) {

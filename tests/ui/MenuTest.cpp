@@ -6,6 +6,7 @@
 #include "achievements/AchievementMeta.h"
 #include "host/AudioSource.h"
 #include "host/Camera.h"
+#include "host/Render.h"
 #include "localization/LocalizationManager.h"
 #include "persistence/GameManager.h"
 #include "persistence/SavedData.h"
@@ -74,6 +75,32 @@ TEST_F(MenuTest, FromABestOf25TheThemeSwitchesOnceAHalfSecondAndAlwaysBack) {
     SavedData::getInstance().newScore(0);
     tap("ThemeToggle");
     EXPECT_FALSE(special()) << "switching back is never locked";
+}
+
+// The pickups wear the theme's look, on the board when the theme switches and when they come in after it, and
+// the special cave lights its rim against the dark sea.
+TEST_F(MenuTest, PickupsAndTheCaveRimTakeTheThemesLook) {
+    const auto pickupImage = [](const host::GameObject& pickup) {
+        return pickup.get<host::SpriteRenderer>()->sprite->image;
+    };
+    const auto caveRim = [this] { return host->scene()->find("sharknestrim")->get<host::SpriteRenderer>()->color(); };
+    host::GameObject& before = host->scene()->instantiate(g->assets().sharkIncreaserTemplate);
+    frames(1);
+    EXPECT_EQ(pickupImage(before), "art/world/pickup.svg");
+    EXPECT_EQ(caveRim().a, 0) << "the regular cave needs no rim";
+
+    SavedData::getInstance().newScore(25);
+    tap("MenuButton");
+    tap("ThemeToggle");
+    ASSERT_TRUE(special());
+    tap("PlayButt");
+    runFor(1);
+    host::GameObject& after = host->scene()->instantiate(g->assets().sharkIncreaserTemplate);
+    frames(1);
+    EXPECT_EQ(pickupImage(before), "art/world/pickupSpecial.svg") << "a pickup on the board when the theme switches";
+    EXPECT_EQ(pickupImage(after), "art/world/pickupSpecial.svg") << "a pickup that comes in after";
+    EXPECT_EQ(caveRim(), ThemeManager::getInstance().GetCaveRimColor());
+    EXPECT_EQ(caveRim().a, 1);
 }
 
 TEST_F(MenuTest, BackClosesTheConfirmationThenTheMenu) {

@@ -175,6 +175,13 @@ def draw_cave():
                      for a in [i * math.pi / 3 + 0.2 for i in range(6)]))
     write("caveRipples", svg(100, 100, rings))
 
+    # A glowing rim just outside the rocks, fading outward: the theme tints it to set the cave off a dark sea.
+    halo = ('<radialGradient id="rim" cx="50" cy="50" r="50" gradientUnits="userSpaceOnUse">'
+            '<stop offset="0.6" stop-color="#ffffff" stop-opacity="0"/>'
+            '<stop offset="0.7" stop-color="#ffffff" stop-opacity="0.9"/>'
+            '<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient>')
+    write("caveRim", svg(100, 100, circle(50, 50, 50, "url(#rim)") + circle(50, 50, 36, "none", "#ffffff", 3.5), halo))
+
     glow = ('<radialGradient id="glow" cx="50" cy="50" r="50" gradientUnits="userSpaceOnUse">'
             '<stop offset="0" stop-color="#ffffff" stop-opacity="1"/>'
             '<stop offset="0.45" stop-color="#ffffff" stop-opacity="0.8"/>'
@@ -278,26 +285,40 @@ def draw_raft():
     halo += rect(6, 6, 88, 88, "#ffffff", rx=10)
     write("raftUnderOutline", svg(100, 100, halo))
 
+    # The ring's marks, for eyes that do not tell the ring colours apart: dots along the lower edge, right to
+    # left, one more per ring nearer the cave. Drawn in their own white and ink, they read on every ring colour.
+    for count in range(1, 5):
+        dots = "".join(circle(84 - i * 17, 84, 7.5, "#ffffff", INK, 3) for i in range(count))
+        write(f"raftMarks{count}", svg(100, 100, dots))
+
 
 # ---------------------------------------------------------------- aim, pickup, hints, effects
 
-def draw_marks():
-    # The pickup: a life ring with a fin in it, on a soft glow.
+def pickup(halo, ring_fill, band, water, fin, foam, extras=""):
+    """A life ring with a fin in it, on a soft glow of `halo`."""
     glow = ('<radialGradient id="halo" cx="50" cy="50" r="50" gradientUnits="userSpaceOnUse">'
-            '<stop offset="0.55" stop-color="#ffffff" stop-opacity="0.7"/>'
-            '<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient>')
-    ring = circle(50, 50, 50, "url(#halo)") + circle(50, 50, 34, "#ffffff", INK, 4.5)
+            f'<stop offset="0.55" stop-color="{halo}" stop-opacity="0.7"/>'
+            f'<stop offset="1" stop-color="{halo}" stop-opacity="0"/></radialGradient>')
+    ring = circle(50, 50, 50, "url(#halo)") + circle(50, 50, 34, ring_fill, INK, 4.5)
     for i in range(4):
         a0, a1 = math.radians(i * 90 + 20), math.radians(i * 90 + 70)
         ring += path(f"M{fmt(50 + 34 * math.cos(a0))},{fmt(50 + 34 * math.sin(a0))} A34,34 0 0 1 "
                      f"{fmt(50 + 34 * math.cos(a1))},{fmt(50 + 34 * math.sin(a1))} "
                      f"L{fmt(50 + 19 * math.cos(a1))},{fmt(50 + 19 * math.sin(a1))} A19,19 0 0 0 "
-                     f"{fmt(50 + 19 * math.cos(a0))},{fmt(50 + 19 * math.sin(a0))} Z", "#f05a3c")
-    ring += circle(50, 50, 34, "none", INK, 4.5) + circle(50, 50, 19, "#26a8df", INK, 4)
-    ring += path("M37,58 C41,50 46,40 56,34 C53,42 53,50 60,58 Z", "#5f7080", INK, 2.6)
-    ring += path("M34,59 C42,62 56,62 66,59", "none", "#e8f7ff", 3)
+                     f"{fmt(50 + 19 * math.cos(a0))},{fmt(50 + 19 * math.sin(a0))} Z", band)
+    ring += circle(50, 50, 34, "none", INK, 4.5) + circle(50, 50, 19, water, INK, 4)
+    ring += path("M37,58 C41,50 46,40 56,34 C53,42 53,50 60,58 Z", fin, INK, 2.6)
+    ring += path("M34,59 C42,62 56,62 66,59", "none", foam, 3)
     ring += path("M22,36 A30,30 0 0 1 36,22", "none", "#ffffff", 4, opacity=0.8)
-    write("pickup", svg(100, 100, ring, glow))
+    return svg(100, 100, ring + extras, glow)
+
+
+def draw_marks():
+    write("pickup", pickup("#ffffff", "#ffffff", "#f05a3c", "#26a8df", "#5f7080", "#e8f7ff"))
+    # The special theme's: a bone-white ring banded in pumpkin orange on a slime-green glow, the zombie
+    # shark's fin, stitched, in dark swamp water.
+    stitches = "".join(line(44 + i * 4, 44 + i * 3.5, 48 + i * 4, 47 + i * 3.5, "#2c3b22", 1.6) for i in range(3))
+    write("pickupSpecial", pickup("#9dff6a", "#e8e2c8", "#ff9e00", "#0e3a40", "#7d9a69", "#9dff6a", stitches))
 
     write("reticle", svg(100, 100, circle(50, 50, 43, "#ffffff", "#1f4359", 10) + circle(38, 38, 10, "#ffffff", opacity=0.9)))
 
@@ -317,9 +338,12 @@ def draw_marks():
             rect(42, 90, 44, 10, "#ffffff", INK, 4, rx=4))
     write("fingerHint", svg(100, 100, group(hand, x=2, y=2, scale=0.96)))
 
-    bolt = [(24, 2), (6, 34), (18, 34), (12, 58), (36, 22), (23, 22), (32, 2)]
-    write("lightning", svg(40, 60, polygon(bolt, "#ffdd33", INK, 3) +
-                           polygon([(24, 6), (12, 31), (17, 31), (28, 8)], "#fff3a6")))
+    # A speed-up step: a bold bolt on a round dark badge with a light rim, so that it reads as an icon on
+    # sand, sea and every special backdrop alike.
+    bolt = [(34, 6), (15, 34), (27, 34), (21, 55), (45, 24), (33, 24), (41, 6)]
+    badge = circle(30, 30, 27.5, "#1f4359", "#fff3a6", 3.5) + circle(30, 30, 22, "none", "#2e6080", 2)
+    write("lightning", svg(60, 60, badge + polygon(bolt, "#ffdd33", INK, 2.5) +
+                           polygon([(34, 10), (20, 31), (24.5, 31), (37.5, 10)], "#fff8c8")))
     # Only the mask's rectangle counts; its picture is never drawn.
     write("lightningMask", svg(10, 10, rect(0, 0, 10, 10, "#ffffff")))
 

@@ -71,16 +71,17 @@ Fonts::~Fonts() {
     TTF_Quit();
 }
 
-TTF_Font* Fonts::open(int pixelSize, bool bold) const {
+TTF_Font* Fonts::open(int pixelSize, bool bold, int outline) const {
     SDL_RWops* rw = SDL_RWFromConstMem(data_.data(), static_cast<int>(data_.size()));
     TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
     if (!font) throw std::runtime_error("cannot open the font " + path_ + ": " + TTF_GetError());
     if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    if (outline > 0) TTF_SetFontOutline(font, outline);
     return font;
 }
 
-TTF_Font* Fonts::font(int pixelSize, bool bold) const {
-    const auto key = std::make_pair(std::max(pixelSize, 1), bold);
+TTF_Font* Fonts::font(int pixelSize, bool bold, int outline) const {
+    const auto key = std::make_tuple(std::max(pixelSize, 1), bold, std::max(outline, 0));
     if (auto it = open_.find(key); it != open_.end()) {
         it->second.lastUse = ++uses_;
         return it->second.font;
@@ -91,7 +92,7 @@ TTF_Font* Fonts::font(int pixelSize, bool bold) const {
         TTF_CloseFont(oldest->second.font);
         open_.erase(oldest);
     }
-    TTF_Font* font = open(key.first, bold);
+    TTF_Font* font = open(std::get<0>(key), bold, std::get<2>(key));
     open_[key] = {font, ++uses_};
     return font;
 }

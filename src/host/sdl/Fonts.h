@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -28,15 +29,16 @@ public:
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
 
-    // The font at a pixel size (its em), kept open for reuse; the least recently used go past a limit.
-    TTF_Font* font(int pixelSize, bool bold) const;
+    // The font at a pixel size (its em), kept open for reuse; the least recently used go past a limit. With an
+    // outline, it draws only the glyphs' rims, that many pixels thick on each side.
+    TTF_Font* font(int pixelSize, bool bold, int outline = 0) const;
 
     float width(std::string_view utf8, bool bold) const override;
     float lineHeight() const override { return lineHeight_; }
 
 private:
     explicit Fonts(const std::string& path);
-    TTF_Font* open(int pixelSize, bool bold) const;
+    TTF_Font* open(int pixelSize, bool bold, int outline) const;
 
     struct Open {
         TTF_Font* font;
@@ -45,7 +47,7 @@ private:
 
     std::string path_;
     std::vector<char> data_;
-    mutable std::map<std::pair<int, bool>, Open> open_;
+    mutable std::map<std::tuple<int, bool, int>, Open> open_;
     mutable unsigned long uses_ = 0;
     float lineHeight_ = 1.2f;
     mutable std::unordered_map<std::string, float> widths_[2];  // ems, by boldness

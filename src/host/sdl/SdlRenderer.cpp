@@ -204,19 +204,20 @@ private:
     std::vector<std::pair<int, CachedTexture>> sizes_;
 };
 
-// Text lines rendered white at a pixel size (coloured by the vertices when drawn).
+// Text lines rendered white at a pixel size (coloured by the vertices when drawn); with an outline, only the
+// glyphs' rims of that many pixels, on a line that many pixels wider on every side.
 class TextTextures {
 public:
     explicit TextTextures(SDL_Renderer* sdl) : sdl_(sdl) {}
     ~TextTextures() { destroyAll(lines_); }
 
     // Null when the line cannot be rendered (an empty line, a font error).
-    const CachedTexture* get(const std::string& text, int pixels, bool bold, FrameNumber now) {
-        auto it = lines_.find(KeyView{text, pixels, bold});
+    const CachedTexture* get(const std::string& text, int pixels, bool bold, int outline, FrameNumber now) {
+        auto it = lines_.find(KeyView{text, pixels, bold, outline});
         if (it == lines_.end()) {
-            SDL_Surface* surface = TTF_RenderUTF8_Blended(Fonts::shared().font(pixels, bold), text.c_str(),
+            SDL_Surface* surface = TTF_RenderUTF8_Blended(Fonts::shared().font(pixels, bold, outline), text.c_str(),
                                                           SDL_Color{255, 255, 255, 255});
-            it = lines_.emplace(Key{text, pixels, bold}, makeTexture(sdl_, surface)).first;
+            it = lines_.emplace(Key{text, pixels, bold, outline}, makeTexture(sdl_, surface)).first;
         }
         it->second.lastUse = now;
         return it->second.texture ? &it->second : nullptr;
@@ -229,17 +230,19 @@ private:
         std::string text;
         int pixels;
         bool bold;
+        int outline;
     };
     struct KeyView {
         std::string_view text;
         int pixels;
         bool bold;
+        int outline;
     };
     // Ordered by a view of the key, so that looking a line up copies no string.
     struct KeyLess {
         using is_transparent = void;
-        static auto tie(const Key& k) { return std::tuple(k.pixels, k.bold, std::string_view(k.text)); }
-        static auto tie(const KeyView& k) { return std::tuple(k.pixels, k.bold, k.text); }
+        static auto tie(const Key& k) { return std::tuple(k.pixels, k.bold, k.outline, std::string_view(k.text)); }
+        static auto tie(const KeyView& k) { return std::tuple(k.pixels, k.bold, k.outline, k.text); }
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
             return tie(a) < tie(b);
@@ -571,12 +574,16 @@ struct SdlRenderer::Impl {
         const float boxTop = min.y + size.y;
         float top = row == 0 ? boxTop : row == 1 ? boxTop - (size.y - layout.height()) / 2 : min.y + layout.height();
         const bool upright = std::fmod(std::abs(o.rotation()), 360.0f) < 1e-3f;
+        const int outline = static_cast<int>(std::lround(text.outlineWidth * unitPixels));
+        const Color outlineColor = text.outlineColor.withAlpha(text.outlineColor.a * color.a);
         for (const TextLayout::Line& line : layout.lines) {
-            if (const CachedTexture* t = texts.get(line.text, pixels, text.bold, now)) {
+            if (const CachedTexture* t = texts.get(line.text, pixels, text.bold, 0, now)) {
                 const float w = static_cast<float>(t->width) / unitPixels;
                 const float h = static_cast<float>(t->height) / unitPixels;
                 const float x = column == 0 ? min.x : column == 1 ? min.x + (size.x - w) / 2 : min.x + size.x - w;
                 const float y = top - (layout.lineHeight + h) / 2;  // centred in the line's box
+                if (outline > 0) drawTextOutline(line.text, pixels, text.bold, outline, o, {x, y}, unitPixels, m,
+                                                 outlineColor, upright);
                 Quad quad = screenQuad(o, {x, y}, {x + w, y + h}, m);
                 if (upright) snapToPixels(quad);
                 painter.add(quad, color);
@@ -584,6 +591,19 @@ struct SdlRenderer::Impl {
             }
             top -= layout.lineHeight;
         }
+    }
+
+    // The rim under a line whose glyphs start at `at`: its texture is `outline` pixels larger on every side.
+    void drawTextOutline(const std::string& line, int pixels, bool bold, int outline, const GameObject& o, Vec2 at,
+                         float unitPixels, const ScreenMapping& m, Color color, bool upright) {
+        const CachedTexture* t = texts.get(line, pixels, bold, outline, now);
+        if (!t) return;
+        const float margin = static_cast<float>(outline) / unitPixels;
+        const Vec2 min{at.x - margin, at.y - margin};
+        Quad quad = screenQuad(o, min, min + Vec2{static_cast<float>(t->width), static_cast<float>(t->height)} / unitPixels, m);
+        if (upright) snapToPixels(quad);
+        painter.add(quad, color);
+        painter.flush(t->texture);
     }
 
     // Moves an upright quad so its top-left corner sits on a pixel corner: texels map one to one, crisp.
