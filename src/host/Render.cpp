@@ -116,7 +116,7 @@ void DrawList::build(const Scene& scene) {
     worldGroups_.clear();
     screenGroups_.clear();
     mask_ = nullptr;
-    for (const GameObject* root : scene.roots()) visit(*root, false, false);
+    for (const GameObject* root : scene.roots()) visit(*root);
 
     // `first` grows with tree order, so it breaks ties between equal orders.
     const auto byOrder = [](const Group& a, const Group& b) {
@@ -130,21 +130,35 @@ void DrawList::build(const Scene& scene) {
                           collected_.begin() + static_cast<std::ptrdiff_t>(g.first + g.count));
 }
 
-void DrawList::visit(const GameObject& object, bool inCanvas, bool screenCanvas) {
+void DrawList::visit(const GameObject& object) {
     if (!object.alive() || !object.activeSelf()) return;
-    const Canvas* canvas = inCanvas ? nullptr : object.get<Canvas>();
-    if (canvas) {
-        if (!canvas->enabled()) return;
-        const bool screen = canvas->mode == Canvas::Mode::ScreenSpace;
-        Group group{canvas->sortingOrder, collected_.size(), 0};
-        addComponents(object, true, screen);
-        for (const GameObject* child : object.children()) visit(*child, true, screen);
-        group.count = collected_.size() - group.first;
-        (screen ? screenGroups_ : worldGroups_).push_back(group);
+    if (const Canvas* canvas = object.get<Canvas>()) {
+        if (canvas->enabled()) visitCanvas(object, *canvas, canvas->mode == Canvas::Mode::ScreenSpace);
         return;
     }
-    addComponents(object, inCanvas, screenCanvas);
-    for (const GameObject* child : object.children()) visit(*child, inCanvas, screenCanvas);
+    addComponents(object, false, false);
+    for (const GameObject* child : object.children()) visit(*child);
+}
+
+// One sorted group; the layers found inside it (canvases that override sorting) follow as groups of their own.
+void DrawList::visitCanvas(const GameObject& object, const Canvas& canvas, bool screenCanvas) {
+    Group group{canvas.sortingOrder, collected_.size(), 0};
+    std::vector<const GameObject*> layers;
+    addComponents(object, true, screenCanvas);
+    for (const GameObject* child : object.children()) visitInCanvas(*child, screenCanvas, layers);
+    group.count = collected_.size() - group.first;
+    (screenCanvas ? screenGroups_ : worldGroups_).push_back(group);
+    for (const GameObject* layer : layers) visitCanvas(*layer, *layer->get<Canvas>(), screenCanvas);
+}
+
+void DrawList::visitInCanvas(const GameObject& object, bool screenCanvas, std::vector<const GameObject*>& layers) {
+    if (!object.alive() || !object.activeSelf()) return;
+    if (const Canvas* canvas = object.get<Canvas>(); canvas && canvas->overrideSorting) {
+        if (canvas->enabled()) layers.push_back(&object);
+        return;
+    }
+    addComponents(object, true, screenCanvas);
+    for (const GameObject* child : object.children()) visitInCanvas(*child, screenCanvas, layers);
 }
 
 void DrawList::addComponents(const GameObject& object, bool inCanvas, bool screenCanvas) {

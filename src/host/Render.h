@@ -8,7 +8,8 @@
 //      (depth-first, parents before children).
 //   2. Screen-space canvases, sorted by Canvas::sortingOrder, then tree order.
 // Inside a canvas everything draws in tree order, so children draw over their parents; the sortingOrder of
-// sprites under a canvas is not used, and a canvas nested in another is part of the outer one. A disabled
+// sprites under a canvas is not used, and a canvas nested in another is part of the outer one, unless it
+// overrides sorting: then its subtree sorts as a canvas of its own in the outer one's pass. A disabled
 // Canvas component hides its subtree.
 //
 // Masks: the first active SpriteMask in tree order is the scene's mask. Its area is the axis-aligned box
@@ -30,6 +31,7 @@
 namespace host {
 
 class Camera;
+class Canvas;
 class Scene;
 struct ScreenInfo;
 
@@ -178,7 +180,9 @@ private:
         size_t first, count;
     };
 
-    void visit(const GameObject& object, bool inCanvas, bool screenCanvas);
+    void visit(const GameObject& object);
+    void visitCanvas(const GameObject& object, const Canvas& canvas, bool screenCanvas);
+    void visitInCanvas(const GameObject& object, bool screenCanvas, std::vector<const GameObject*>& layers);
     void addComponents(const GameObject& object, bool inCanvas, bool screenCanvas);
 
     std::vector<DrawItem> items_;

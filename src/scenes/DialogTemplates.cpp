@@ -15,7 +15,7 @@ using host::Color;
 using host::GameObject;
 using host::Vec2;
 
-const Color kPanel = Color::rgba255(255, 255, 255, 245);
+const Color kPanel = Color::rgba255(255, 255, 255);
 const Color kButtonText = Color::rgba255(31, 67, 89);
 const Color kPictureColours{1, 1, 1, 1};
 

@@ -15,7 +15,7 @@ namespace sharkpack {
 
 namespace {
 
-const host::Color kScreen = host::Color::rgba255(255, 255, 255, 250);
+const host::Color kScreen = host::Color::rgba255(255, 255, 255);
 const host::Color kInk = host::Color::rgba255(31, 67, 89);
 constexpr float kLineHeight = 64;
 constexpr host::Vec2 kScreenSize{980, 1500};
