@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "host/Camera.h"
 #include "host/Canvas.h"
@@ -11,6 +12,10 @@
 #include "host/Scene.h"
 
 namespace host {
+
+namespace {
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+}  // namespace
 
 // --- Text ---
 
@@ -41,6 +46,33 @@ const TextLayout& Text::layout() const {
         layoutSizes_[2] = maxSize;
     }
     return layout_;
+}
+
+Vec2 Text::lineOrigin(size_t line, float width) const {
+    const TextLayout& l = layout();
+    const Vec2 min = object().rectMin(), size = object().rectSize();
+    const int column = static_cast<int>(align) % 3, row = static_cast<int>(align) / 3;
+    const float boxTop = min.y + size.y;
+    const float top = row == 0 ? boxTop : row == 1 ? boxTop - (size.y - l.height()) / 2 : min.y + l.height();
+    const float x = column == 0 ? min.x : column == 1 ? min.x + (size.x - width) / 2 : min.x + size.x - width;
+    return {x, top - static_cast<float>(line) * l.lineHeight - textMetrics().baseline() * l.fontSize};
+}
+
+Text::Box Text::inkBox() const {
+    const TextLayout& l = layout();
+    Box box{{kInfinity, kInfinity}, {-kInfinity, -kInfinity}};
+    for (size_t i = 0; i < l.lines.size(); ++i) {
+        const InkExtent reach = textMetrics().ink(l.lines[i].text, bold);
+        if (reach.top <= reach.bottom) continue;
+        const Vec2 origin = lineOrigin(i, l.lines[i].width);
+        box.min = {std::min(box.min.x, origin.x), std::min(box.min.y, origin.y + reach.bottom * l.fontSize)};
+        box.max = {std::max(box.max.x, origin.x + l.lines[i].width), std::max(box.max.y, origin.y + reach.top * l.fontSize)};
+    }
+    if (box.min.x > box.max.x) {
+        const Vec2 centre = object().rectMin() + object().rectSize() * 0.5f;
+        return {centre, centre};
+    }
+    return box;
 }
 
 // --- Button ---

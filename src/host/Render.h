@@ -96,6 +96,15 @@ public:
     // Height of the text wrapped to the rect's width at fontSize.
     // The lines as drawn: wrapped to the rect's width at the fitted size. Cached until something changes.
     const TextLayout& layout() const;
+    // Where a run `width` wide on line `line` of layout() is drawn, in the object's local units: its left end
+    // (x) and its baseline (y), as the alignment places the lines in the rect.
+    Vec2 lineOrigin(size_t line, float width) const;
+    // The box the glyphs cover (from their ink's reach, across their lines' widths), in local units; an empty
+    // box at the rect's centre without text.
+    struct Box {
+        Vec2 min, max;
+    };
+    Box inkBox() const;
 
 private:
     const MeasuredText& measured() const;

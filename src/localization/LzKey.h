@@ -68,6 +68,8 @@ enum class LzKey : int {
     NoGamesYet,
     NoAchievementsYet,
     CloseScreen,
+    // The final dialog's best-score line when the game has just set it.
+    NewBestScore,
 };
 
 }  // namespace sharkpack

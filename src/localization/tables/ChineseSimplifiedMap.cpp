@@ -66,6 +66,7 @@ LocalizationMap ChineseSimplifiedMap::getMap() {
         {LzKey::NoGamesYet, "还没有游戏记录"},
         {LzKey::NoAchievementsYet, "还没有获得成就"},
         {LzKey::CloseScreen, "确定"},
+        {LzKey::NewBestScore, "新纪录："},
     };
 }
 

@@ -66,6 +66,7 @@ LocalizationMap ChineseTraditionalMap::getMap() {
         {LzKey::NoGamesYet, "還沒有遊戲紀錄"},
         {LzKey::NoAchievementsYet, "還沒有獲得成就"},
         {LzKey::CloseScreen, "確定"},
+        {LzKey::NewBestScore, "新紀錄："},
     };
 }
 

@@ -66,6 +66,7 @@ LocalizationMap DefaultLocalizationMap::getMap() {
         {LzKey::NoGamesYet, "no games yet"},
         {LzKey::NoAchievementsYet, "no achievements yet"},
         {LzKey::CloseScreen, "OK"},
+        {LzKey::NewBestScore, "new best score: "},
     };
 }
 

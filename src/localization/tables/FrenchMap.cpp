@@ -66,6 +66,7 @@ LocalizationMap FrenchMap::getMap() {
         {LzKey::NoGamesYet, "aucune partie pour l'instant"},
         {LzKey::NoAchievementsYet, "aucun succès pour l'instant"},
         {LzKey::CloseScreen, "OK"},
+        {LzKey::NewBestScore, "Nouveau record : "},
     };
 }
 

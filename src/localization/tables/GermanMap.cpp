@@ -66,6 +66,7 @@ LocalizationMap GermanMap::getMap() {
         {LzKey::NoGamesYet, "noch keine Spiele"},
         {LzKey::NoAchievementsYet, "noch keine Erfolge"},
         {LzKey::CloseScreen, "OK"},
+        {LzKey::NewBestScore, "Neuer Rekord: "},
     };
 }
 

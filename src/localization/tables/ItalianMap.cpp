@@ -66,6 +66,7 @@ LocalizationMap ItalianMap::getMap() {
         {LzKey::NoGamesYet, "ancora nessuna partita"},
         {LzKey::NoAchievementsYet, "ancora nessun obiettivo"},
         {LzKey::CloseScreen, "OK"},
+        {LzKey::NewBestScore, "Nuovo record: "},
     };
 }
 

@@ -66,6 +66,7 @@ LocalizationMap JapaneseMap::getMap() {
         {LzKey::NoGamesYet, "まだプレイ記録がありません"},
         {LzKey::NoAchievementsYet, "まだ実績がありません"},
         {LzKey::CloseScreen, "OK"},
+        {LzKey::NewBestScore, "ベストスコア更新："},
     };
 }
 

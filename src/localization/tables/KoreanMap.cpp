@@ -66,6 +66,7 @@ LocalizationMap KoreanMap::getMap() {
         {LzKey::NoGamesYet, "아직 플레이 기록이 없습니다"},
         {LzKey::NoAchievementsYet, "아직 달성한 업적이 없습니다"},
         {LzKey::CloseScreen, "확인"},
+        {LzKey::NewBestScore, "최고 점수 경신: "},
     };
 }
 

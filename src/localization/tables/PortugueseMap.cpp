@@ -66,6 +66,7 @@ LocalizationMap PortugueseMap::getMap() {
         {LzKey::NoGamesYet, "nenhuma partida ainda"},
         {LzKey::NoAchievementsYet, "nenhuma conquista ainda"},
         {LzKey::CloseScreen, "OK"},
+        {LzKey::NewBestScore, "Novo recorde: "},
     };
 }
 

@@ -66,6 +66,7 @@ LocalizationMap RussianMap::getMap() {
         {LzKey::NoGamesYet, "пока нет сыгранных игр"},
         {LzKey::NoAchievementsYet, "пока нет достижений"},
         {LzKey::CloseScreen, "ОК"},
+        {LzKey::NewBestScore, "Новый рекорд: "},
     };
 }
 

@@ -66,6 +66,7 @@ LocalizationMap SpanishMap::getMap() {
         {LzKey::NoGamesYet, "aún no hay partidas"},
         {LzKey::NoAchievementsYet, "aún no hay logros"},
         {LzKey::CloseScreen, "Aceptar"},
+        {LzKey::NewBestScore, "Nuevo récord: "},
     };
 }
 
