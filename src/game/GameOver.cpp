@@ -33,6 +33,7 @@ void GameSceneScript::showFinalDialog() {
     config.title = text(LzKey::Score);
     config.scoreToShow = score_.round();
     config.isFinal = config.playAgainSymbol = true;
+    config.newBest = score_.setNewBest();
     config.buttStuffs.emplace_back(text(LzKey::PlayAgain), [this] {
         score_.PostScoreForDefiniteRoundOver();
         ShowNextAchieveAndThenReloadScene();

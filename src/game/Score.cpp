@@ -9,11 +9,12 @@ namespace sharkpack {
 
 void Score::resumeAt(int round, bool achievingBestScore) {
     resumeAt(round);
-    achievingBestScore_ = achievingBestScore;
+    achievingBestScore_ = setNewBest_ = achievingBestScore;
 }
 
 void Score::UpdateScoreProgress() {
     achievingBestScore_ = SavedData::getInstance().newScore(round_);
+    setNewBest_ = setNewBest_ || achievingBestScore_;
     GameConnectManager::getInstance().submitNewScore(round_);
     GameManager::getInstance().NewScore(round_);
 }

@@ -8,6 +8,9 @@ class Score {
 public:
     int round() const { return round_; }
     bool achievingBestScore() const { return achievingBestScore_; }
+    // Some turn of this game has passed the stored best: its final score is the new best. (achievingBestScore
+    // is false again at the end, the lost turn giving back the score the turn before had recorded.)
+    bool setNewBest() const { return setNewBest_; }
     bool roundOver() const { return roundOver_; }
 
     // A resumed game goes on from its score (the tests start games at any score this way), and from whether it
@@ -31,6 +34,7 @@ private:
 
     int round_ = 0;
     bool achievingBestScore_ = false;
+    bool setNewBest_ = false;
     bool roundOver_ = false;
     bool scorePosted_ = false;
 };

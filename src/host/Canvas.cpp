@@ -13,7 +13,7 @@ void Canvas::onAttached() {
 }
 
 void Canvas::layout(const ScreenInfo& screen) {
-    if (mode != Mode::ScreenSpace) return;
+    if (mode != Mode::ScreenSpace || (object().parent() && of(*object().parent()))) return;
     const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
     // Interpolated in log space, as canvas scalers do, so that width and height weigh alike.
     const float logScale = lerp(std::log2(w / referenceResolution.x), std::log2(h / referenceResolution.y),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "host/Camera.h"
 #include "host/Canvas.h"
@@ -11,6 +12,10 @@
 #include "host/Scene.h"
 
 namespace host {
+
+namespace {
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+}  // namespace
 
 // --- Text ---
 
@@ -41,6 +46,33 @@ const TextLayout& Text::layout() const {
         layoutSizes_[2] = maxSize;
     }
     return layout_;
+}
+
+Vec2 Text::lineOrigin(size_t line, float width) const {
+    const TextLayout& l = layout();
+    const Vec2 min = object().rectMin(), size = object().rectSize();
+    const int column = static_cast<int>(align) % 3, row = static_cast<int>(align) / 3;
+    const float boxTop = min.y + size.y;
+    const float top = row == 0 ? boxTop : row == 1 ? boxTop - (size.y - l.height()) / 2 : min.y + l.height();
+    const float x = column == 0 ? min.x : column == 1 ? min.x + (size.x - width) / 2 : min.x + size.x - width;
+    return {x, top - static_cast<float>(line) * l.lineHeight - textMetrics().baseline() * l.fontSize};
+}
+
+Text::Box Text::inkBox() const {
+    const TextLayout& l = layout();
+    Box box{{kInfinity, kInfinity}, {-kInfinity, -kInfinity}};
+    for (size_t i = 0; i < l.lines.size(); ++i) {
+        const InkExtent reach = textMetrics().ink(l.lines[i].text, bold);
+        if (reach.top <= reach.bottom) continue;
+        const Vec2 origin = lineOrigin(i, l.lines[i].width);
+        box.min = {std::min(box.min.x, origin.x), std::min(box.min.y, origin.y + reach.bottom * l.fontSize)};
+        box.max = {std::max(box.max.x, origin.x + l.lines[i].width), std::max(box.max.y, origin.y + reach.top * l.fontSize)};
+    }
+    if (box.min.x > box.max.x) {
+        const Vec2 centre = object().rectMin() + object().rectSize() * 0.5f;
+        return {centre, centre};
+    }
+    return box;
 }
 
 // --- Button ---
@@ -150,7 +182,7 @@ void DrawList::build(const Scene& scene) {
     worldGroups_.clear();
     screenGroups_.clear();
     mask_ = nullptr;
-    for (const GameObject* root : scene.roots()) visit(*root, false, false, nullptr);
+    for (const GameObject* root : scene.roots()) visit(*root);
 
     // `first` grows with tree order, so it breaks ties between equal orders.
     const auto byOrder = [](const Group& a, const Group& b) {
@@ -164,22 +196,40 @@ void DrawList::build(const Scene& scene) {
                           collected_.begin() + static_cast<std::ptrdiff_t>(g.first + g.count));
 }
 
-void DrawList::visit(const GameObject& object, bool inCanvas, bool screenCanvas, const RectMask* clip) {
+void DrawList::visit(const GameObject& object) {
     if (!object.alive() || !object.activeSelf()) return;
-    const Canvas* canvas = inCanvas ? nullptr : object.get<Canvas>();
-    if (canvas) {
-        if (!canvas->enabled()) return;
-        const bool screen = canvas->mode == Canvas::Mode::ScreenSpace;
-        Group group{canvas->sortingOrder, collected_.size(), 0};
-        addComponents(object, true, screen, nullptr);
-        for (const GameObject* child : object.children()) visit(*child, true, screen, childClip(object, nullptr));
-        group.count = collected_.size() - group.first;
-        (screen ? screenGroups_ : worldGroups_).push_back(group);
+    if (const Canvas* canvas = object.get<Canvas>()) {
+        if (canvas->enabled()) visitCanvas(object, *canvas, canvas->mode == Canvas::Mode::ScreenSpace, nullptr);
         return;
     }
-    addComponents(object, inCanvas, screenCanvas, clip);
-    const RectMask* inner = inCanvas ? childClip(object, clip) : nullptr;
-    for (const GameObject* child : object.children()) visit(*child, inCanvas, screenCanvas, inner);
+    addComponents(object, false, false, nullptr);
+    for (const GameObject* child : object.children()) visit(*child);
+}
+
+// One sorted group; the layers found inside it (canvases that override sorting) follow as groups of their own,
+// clipped by the masks they sit in.
+void DrawList::visitCanvas(const GameObject& object, const Canvas& canvas, bool screenCanvas, const RectMask* clip) {
+    Group group{canvas.sortingOrder, collected_.size(), 0};
+    std::vector<Layer> layers;
+    addComponents(object, true, screenCanvas, clip);
+    for (const GameObject* child : object.children())
+        visitInCanvas(*child, screenCanvas, childClip(object, clip), layers);
+    group.count = collected_.size() - group.first;
+    (screenCanvas ? screenGroups_ : worldGroups_).push_back(group);
+    for (const Layer& layer : layers)
+        visitCanvas(*layer.object, *layer.object->get<Canvas>(), screenCanvas, layer.clip);
+}
+
+void DrawList::visitInCanvas(const GameObject& object, bool screenCanvas, const RectMask* clip,
+                             std::vector<Layer>& layers) {
+    if (!object.alive() || !object.activeSelf()) return;
+    if (const Canvas* canvas = object.get<Canvas>(); canvas && canvas->overrideSorting) {
+        if (canvas->enabled()) layers.push_back({&object, clip});
+        return;
+    }
+    addComponents(object, true, screenCanvas, clip);
+    for (const GameObject* child : object.children())
+        visitInCanvas(*child, screenCanvas, childClip(object, clip), layers);
 }
 
 void DrawList::addComponents(const GameObject& object, bool inCanvas, bool screenCanvas, const RectMask* clip) {

@@ -8,7 +8,8 @@
 //      (depth-first, parents before children).
 //   2. Screen-space canvases, sorted by Canvas::sortingOrder, then tree order.
 // Inside a canvas everything draws in tree order, so children draw over their parents; the sortingOrder of
-// sprites under a canvas is not used, and a canvas nested in another is part of the outer one. A disabled
+// sprites under a canvas is not used, and a canvas nested in another is part of the outer one, unless it
+// overrides sorting: then its subtree sorts as a canvas of its own in the outer one's pass. A disabled
 // Canvas component hides its subtree.
 //
 // Masks: the first active SpriteMask in tree order is the scene's mask. Its area is the axis-aligned box
@@ -34,6 +35,7 @@
 namespace host {
 
 class Camera;
+class Canvas;
 class Scene;
 struct ScreenInfo;
 
@@ -105,6 +107,15 @@ public:
     // Height of the text wrapped to the rect's width at fontSize.
     // The lines as drawn: wrapped to the rect's width at the fitted size. Cached until something changes.
     const TextLayout& layout() const;
+    // Where a run `width` wide on line `line` of layout() is drawn, in the object's local units: its left end
+    // (x) and its baseline (y), as the alignment places the lines in the rect.
+    Vec2 lineOrigin(size_t line, float width) const;
+    // The box the glyphs cover (from their ink's reach, across their lines' widths), in local units; an empty
+    // box at the rect's centre without text.
+    struct Box {
+        Vec2 min, max;
+    };
+    Box inkBox() const;
 
 private:
     const MeasuredText& measured() const;
@@ -199,7 +210,14 @@ private:
         size_t first, count;
     };
 
-    void visit(const GameObject& object, bool inCanvas, bool screenCanvas, const RectMask* clip);
+    // A canvas inside another that draws as a layer of its own, and the mask it sits in.
+    struct Layer {
+        const GameObject* object;
+        const RectMask* clip;
+    };
+    void visit(const GameObject& object);
+    void visitCanvas(const GameObject& object, const Canvas& canvas, bool screenCanvas, const RectMask* clip);
+    void visitInCanvas(const GameObject& object, bool screenCanvas, const RectMask* clip, std::vector<Layer>& layers);
     void addComponents(const GameObject& object, bool inCanvas, bool screenCanvas, const RectMask* clip);
 
     std::vector<DrawItem> items_;

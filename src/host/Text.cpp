@@ -41,6 +41,17 @@ public:
         return bold ? ems * 1.05f : ems;
     }
     float lineHeight() const override { return 1.2f; }
+    float baseline() const override { return 0.95f; }
+    InkExtent ink(std::string_view utf8, bool) const override {
+        InkExtent reach;
+        for (size_t pos = 0; pos < utf8.size();) {
+            const char32_t c = nextCodePoint(utf8, pos);
+            if (c == U' ') continue;
+            reach.top = std::max(reach.top, breaksAnywhere(c) ? 0.85f : 0.75f);
+            reach.bottom = -0.2f;
+        }
+        return reach;
+    }
 };
 
 const TextMetrics* g_metrics = nullptr;

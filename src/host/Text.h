@@ -11,6 +11,11 @@ namespace host {
 // Reads one UTF-8 code point at `pos` and advances past it; malformed bytes read as themselves.
 char32_t nextCodePoint(std::string_view s, size_t& pos);
 
+// How far glyphs reach above the baseline (top) and below it (bottom, negative when they do).
+struct InkExtent {
+    float top = 0, bottom = 0;
+};
+
 // Font measurements that text layout is computed with, in ems (units of the font size), so a
 // layout does not depend on the pixel size it is later drawn at.
 class TextMetrics {
@@ -20,6 +25,11 @@ public:
     virtual float width(std::string_view utf8, bool bold) const = 0;
     // Distance between two lines' baselines at font size 1.
     virtual float lineHeight() const = 0;
+    // Distance from the top of a line's box down to its baseline at font size 1.
+    virtual float baseline() const = 0;
+    // The vertical reach of a run's glyphs at font size 1: digits stand on the baseline below the
+    // capitals' height, CJK characters dip under it, accents rise to the top of the line's box.
+    virtual InkExtent ink(std::string_view utf8, bool bold) const = 0;
 };
 
 // The metrics layouts use: the ones installed, else a rough per-character estimate

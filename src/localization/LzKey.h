@@ -69,6 +69,8 @@ enum class LzKey : int {
     LeaderboardPlace,    // {0}: the place of a leaderboard row
     NoGamesYetHint,      // under NoGamesYet
     AchievementsEarned,  // {0} earned of {1}
+    // The final dialog's best-score line when the game has just set it.
+    NewBestScore,
 };
 
 }  // namespace sharkpack

@@ -15,7 +15,7 @@ using host::Color;
 using host::GameObject;
 using host::Vec2;
 
-const Color kPanel = Color::rgba255(255, 255, 255, 245);
+const Color kPanel = Color::rgba255(255, 255, 255);
 const Color kButtonText = Color::rgba255(31, 67, 89);
 const Color kPictureColours{1, 1, 1, 1};
 
@@ -64,11 +64,15 @@ void buildLifePicture(GameObject& o) { image(o, "lifeRing", {200, 200}); }
 
 void buildSharkPicture(GameObject& o) { themedImage(o, "sharkthing", "sharkthingSpecial", {300, 170}); }
 
+// The title stands on its position: its lowest strokes (descenders, CJK feet) stay above it, clear of the score
+// or the message under it. Two lines shrink to the box rather than reach down.
 void buildTitle(GameObject& o) {
     auto& t = text(o, {840, 120}, 84);
     t.bold = true;
     t.autoSize = true;
     t.minSize = 40;
+    t.align = host::Text::Align::LowerCenter;
+    o.makeRect().pivot = {0.5f, 0};
 }
 
 // The digits stand on the score's position, so the lines under it never run into them.
@@ -80,7 +84,8 @@ void buildScore(GameObject& o) {
     o.makeRect().anchoredPosition = {0, 20};
 }
 
-void buildTrophy(GameObject& o) { image(o, "trophy", {150, 170}); }
+// Small enough to keep a margin from the panel's rim and from the button under it.
+void buildTrophy(GameObject& o) { image(o, "trophy", {120, 136}); }
 
 // A message hangs down from its position, under the title.
 void buildMessage(GameObject& o) {

@@ -6,6 +6,7 @@
 #include "game/Chum.h"
 #include "core/Layers.h"
 #include "host/AudioSource.h"
+#include "host/Canvas.h"
 #include "host/Physics.h"
 #include "host/Render.h"
 #include "scenes/MenuTemplate.h"
@@ -34,7 +35,7 @@ const Color kFingerHintColor{1, 1, 1, 0.8f};
 const Color kLifeColor = Color::rgba255(255, 255, 255);
 // The ink of the art's own outlines: the white number reads on the palest raft and the brightest glow.
 const Color kLifeOutlineColor = Color::rgba255(29, 43, 54, 235);
-const Color kBannerColor = Color::rgba255(255, 255, 255, 235);
+const Color kBannerColor = Color::rgba255(255, 255, 255);
 
 // Persons and their tops share one picture box; a raft's placeholder person is replaced when it starts.
 constexpr host::Vec2 kPersonSize{0.5f, 0.7f};
@@ -181,8 +182,13 @@ void buildHintLabel(GameObject& o) {
     text.minSize = 0.2f;
 }
 
-// A card that slides across the bottom of the HUD: the achievement's title over its description.
+// A card that slides across the bottom of the HUD: the achievement's title over its description. It is part of
+// the HUD but draws over a dialog, which a banner may announce the end of a game next to; the card is opaque, so
+// neither the HUD nor a banner under it shows through the text.
 void buildAchievementBanner(GameObject& o) {
+    auto& layer = o.add<host::Canvas>();
+    layer.overrideSorting = true;
+    layer.sortingOrder = ui::canvasOrder::kBanner;
     host::RectTransform& r = o.makeRect();
     r.anchorMin = r.anchorMax = {0.5f, 0};
     r.sizeDelta = {900, 210};

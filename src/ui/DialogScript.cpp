@@ -20,6 +20,12 @@ constexpr float kFinalScoreSize = 140;
 constexpr float kBestScoreSize = 80;
 constexpr float kSymbolGap = 25.5f;
 constexpr float kSymbolTextShift = 50;
+// The best-score line is one line centred on its place, clear of the score above and the trophies below.
+constexpr host::Vec2 kBestScoreBox{840, 100};
+// A new best pulses twice, on the real clock like the panel.
+constexpr float kNewBestGrowth = 1.12f;
+constexpr float kNewBestBeatSeconds = 0.22f;
+constexpr int kNewBestBeats = 4;
 
 host::Text* textIn(host::GameObject& o) { return o.getInChildren<host::Text>(); }
 
@@ -105,16 +111,32 @@ void DialogScript::fillTitleAndScore(const DialogConfig& config) {
         }
     }
     if (!config.isFinal) return;
-    host::Text& best = *textIn(add(templates.message, {0, -25}));
-    // The same words as the HUD's best-score label, so the two never show two languages at once.
-    best.text = LocalizationManager::getInstance().GetString(LzKey::BestScore) +
+    fillBestScore(config.newBest);
+    add(templates.trophy, {-360, -175});
+    add(templates.trophy, {360, -175});
+}
+
+void DialogScript::fillBestScore(bool newBest) {
+    host::GameObject& bestLine = add(templates.message, {0, -25});
+    host::RectTransform& bestBox = bestLine.makeRect();
+    bestBox.sizeDelta = kBestScoreBox;
+    bestBox.pivot = {0.5f, 0.5f};
+    host::Text& best = *textIn(bestLine);
+    best.align = host::Text::Align::MiddleCenter;
+    // The HUD's best-score words (a new best announces itself), so the two never show two languages at once.
+    best.text = LocalizationManager::getInstance().GetString(newBest ? LzKey::NewBestScore : LzKey::BestScore) +
                 std::to_string(SavedData::getInstance().getBestScore());
     best.fontSize = kBestScoreSize;
     best.maxSize = kBestScoreSize;
     best.autoSize = true;
-    best.setColor(themes.GetGameTextPrimaryColor());
-    add(templates.trophy, {-360, -175});
-    add(templates.trophy, {360, -175});
+    best.bold = newBest;
+    best.setColor(ThemeManager::getInstance().GetGameTextPrimaryColor());
+    if (newBest)
+        host().tweens()
+            .scale(bestLine, kNewBestGrowth, kNewBestBeatSeconds)
+            ->setEase(host::Ease::InOutQuad)
+            .setLoops(kNewBestBeats, host::LoopType::Yoyo)
+            .setUpdate(host::Clock::Real);
 }
 
 void DialogScript::fillButtons(const DialogConfig& config) {

@@ -34,6 +34,7 @@ struct DialogConfig {
     std::vector<DialogAction> buttStuffs;
     int scoreToShow = 0;  // 0 or less shows no score
     bool isFinal = false;  // the end-of-game layout
+    bool newBest = false;  // with isFinal: the game has just set the best score, and the best-score line says so
     bool playAgainSymbol = false;
     bool sharkthing = false;  // the shark picture instead of the life picture
     bool sharkH = false;      // the picture's special-theme image
@@ -84,6 +85,7 @@ private:
     host::GameObject& add(const host::Template& t, host::Vec2 at);
     void fillPicture(const DialogConfig& config);
     void fillTitleAndScore(const DialogConfig& config);
+    void fillBestScore(bool newBest);
     void fillButtons(const DialogConfig& config);
 
     Parts parts_;

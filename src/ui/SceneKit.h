@@ -29,6 +29,8 @@ constexpr int kHint = 40;
 namespace canvasOrder {
 constexpr int kHud = 10;
 constexpr int kDialog = 20;
+// Achievement banners: over a dialog's cover, which would dim them, and under the menu, which pauses them.
+constexpr int kBanner = 25;
 constexpr int kMenu = 30;
 }  // namespace canvasOrder
 

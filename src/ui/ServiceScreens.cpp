@@ -25,7 +25,7 @@ using host::GameObject;
 using host::Vec2;
 using Align = host::Text::Align;
 
-const Color kScreen = Color::rgba255(255, 255, 255, 255);
+const Color kScreen = Color::rgba255(255, 255, 255);
 const Color kInk = Color::rgba255(31, 67, 89);
 // Locked achievements and the quieter lines: the ink, greyed.
 const Color kMuted = Color::rgba255(112, 128, 142);

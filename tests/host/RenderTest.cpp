@@ -315,6 +315,54 @@ TEST_F(RenderTest, AnOutlineRimsTheGlyphsInItsColourAndFadesWithTheText) {
     EXPECT_EQ(dark(), 0) << "a faded-out text takes its outline with it";
 }
 
+// The ink box is where the glyphs land: layouts are checked against it, so it must hold what is drawn and no more
+// than a pixel or two besides, in every script and alignment.
+TEST_F(RenderTest, TextInkLiesInItsInkBox) {
+    using Align = host::Text::Align;
+    for (Align align : {Align::UpperCenter, Align::MiddleLeft, Align::LowerRight}) {
+        for (const char* text : {"Score: 12", "得分：", "Ёжик gyp", "スコア", "점수"}) {
+            host::Text& t = label(text, {700, 300}, 90);
+            t.align = align;
+            t.setColor(kWhite);
+            render();
+            const host::Text::Box ink = t.inkBox();
+            const host::Quad q = host::screenQuad(t.object(), ink.min, ink.max,
+                                                  host::ScreenMapping::forScreenCanvas(host->screen()));
+            const Vec2 lo = q[0], hi = q[2];
+            const Vec2 rect = kCentre - Vec2{175, 75};  // the 700 × 300 box is 350 × 150 window pixels
+            EXPECT_EQ(inkIn(rect, {lo.x - 1, rect.y + 150}) + inkIn({hi.x + 1, rect.y}, rect + Vec2{350, 150}) +
+                          inkIn(rect, {rect.x + 350, lo.y - 1}) + inkIn({rect.x, hi.y + 1}, rect + Vec2{350, 150}),
+                      0)
+                << text << ": ink outside its box";
+            EXPECT_GT(inkIn({lo.x, lo.y}, {hi.x, lo.y + 3}), 0) << text << ": the box's bottom is the ink's";
+            EXPECT_GT(inkIn({lo.x, hi.y - 3}, {hi.x, hi.y}), 0) << text << ": the box's top is the ink's";
+            t.object().parent()->destroy();
+            frames(1);
+        }
+    }
+}
+
+// A canvas inside another that overrides sorting draws among the root canvases by its own order.
+TEST_F(RenderTest, ANestedCanvasThatOverridesSortingDrawsByItsOwnOrder) {
+    GameObject& low = canvas(host::Canvas::Mode::ScreenSpace);
+    low.get<host::Canvas>()->sortingOrder = 1;
+    GameObject& layer = uiBox(low, {200, 200});
+    auto& own = layer.add<host::Canvas>();
+    own.overrideSorting = true;
+    own.sortingOrder = 3;
+    layer.add<host::Image>().setColor(kRed);
+    GameObject& high = canvas(host::Canvas::Mode::ScreenSpace);
+    high.get<host::Canvas>()->sortingOrder = 2;
+    uiBox(high, {400, 400}).add<host::Image>().setColor(kGreen);
+    render();
+    EXPECT_TRUE(near(renderer.pixel(270, 480), kRed)) << "order 3 over order 2";
+    EXPECT_TRUE(near(renderer.pixel(270 + 80, 480), kGreen));
+    EXPECT_FLOAT_EQ(layer.rectSize().x, 200) << "laid out as part of its outer canvas, not over the screen";
+    own.overrideSorting = false;
+    render();
+    EXPECT_TRUE(near(renderer.pixel(270, 480), kGreen)) << "without the override it is part of order 1";
+}
+
 TEST_F(RenderTest, WorldCanvasTextIsRasterizedAtItsScreenSize) {
     GameObject& board = canvas(host::Canvas::Mode::WorldSpace);
     board.makeRect().sizeDelta = {9, 9};

@@ -63,7 +63,11 @@ Fonts& Fonts::shared() {
 
 Fonts::Fonts(const std::string& path) : path_(path), data_(readFile(path)) {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
-    lineHeight_ = static_cast<float>(TTF_FontLineSkip(font(kMeasureSize, false))) / kMeasureSize;
+    TTF_Font* measure = font(kMeasureSize, false);
+    lineHeight_ = static_cast<float>(TTF_FontLineSkip(measure)) / kMeasureSize;
+    // A line is drawn with the font's height centred in its box, the baseline an ascent below the height's top.
+    const float slack = static_cast<float>(TTF_FontLineSkip(measure) - TTF_FontHeight(measure)) / 2;
+    baseline_ = (slack + static_cast<float>(TTF_FontAscent(measure))) / kMeasureSize;
 }
 
 Fonts::~Fonts() {
@@ -107,6 +111,26 @@ float Fonts::width(std::string_view utf8, bool bold) const {
     const float ems = static_cast<float>(w) / kMeasureSize;
     cache.emplace(std::move(key), ems);
     return ems;
+}
+
+InkExtent Fonts::ink(std::string_view utf8, bool bold) const {
+    auto& cache = glyphInk_[bold ? 1 : 0];
+    InkExtent reach;
+    for (size_t pos = 0; pos < utf8.size();) {
+        const char32_t c = nextCodePoint(utf8, pos);
+        auto it = cache.find(c);
+        if (it == cache.end()) {
+            int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+            InkExtent glyph;
+            if (TTF_GlyphMetrics32(font(kMeasureSize, bold), c, &minX, &maxX, &minY, &maxY, &advance) == 0 &&
+                maxY > minY)
+                glyph = {static_cast<float>(maxY) / kMeasureSize, static_cast<float>(minY) / kMeasureSize};
+            it = cache.emplace(c, glyph).first;
+        }
+        reach.top = std::max(reach.top, it->second.top);
+        reach.bottom = std::min(reach.bottom, it->second.bottom);
+    }
+    return reach;
 }
 
 void installFontMetrics() {

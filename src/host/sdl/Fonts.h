@@ -35,6 +35,8 @@ public:
 
     float width(std::string_view utf8, bool bold) const override;
     float lineHeight() const override { return lineHeight_; }
+    float baseline() const override { return baseline_; }
+    InkExtent ink(std::string_view utf8, bool bold) const override;
 
 private:
     explicit Fonts(const std::string& path);
@@ -50,6 +52,8 @@ private:
     mutable std::map<std::tuple<int, bool, int>, Open> open_;
     mutable unsigned long uses_ = 0;
     float lineHeight_ = 1.2f;
+    float baseline_ = 0.95f;
+    mutable std::unordered_map<char32_t, InkExtent> glyphInk_[2];  // ems, by boldness
     mutable std::unordered_map<std::string, float> widths_[2];  // ems, by boldness
 };
 

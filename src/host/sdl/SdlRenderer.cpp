@@ -569,27 +569,25 @@ struct SdlRenderer::Impl {
         const int pixels = static_cast<int>(std::lround(layout.fontSize * unitPixels));
         if (layout.lines.empty() || pixels < 1) return;
         const Color color = multiply(text.color(), pressedTintOf(o));
-        const Vec2 min = o.rectMin(), size = o.rectSize();
-        const int column = static_cast<int>(text.align) % 3, row = static_cast<int>(text.align) / 3;
-        const float boxTop = min.y + size.y;
-        float top = row == 0 ? boxTop : row == 1 ? boxTop - (size.y - layout.height()) / 2 : min.y + layout.height();
+        // The texture's top lies the font's ascent above the baseline the layout puts the line on.
+        const float ascent = static_cast<float>(TTF_FontAscent(Fonts::shared().font(pixels, text.bold))) / unitPixels;
         const bool upright = std::fmod(std::abs(o.rotation()), 360.0f) < 1e-3f;
         const int outline = static_cast<int>(std::lround(text.outlineWidth * unitPixels));
         const Color outlineColor = text.outlineColor.withAlpha(text.outlineColor.a * color.a);
-        for (const TextLayout::Line& line : layout.lines) {
-            if (const CachedTexture* t = texts.get(line.text, pixels, text.bold, 0, now)) {
+        for (size_t i = 0; i < layout.lines.size(); ++i) {
+            const std::string& line = layout.lines[i].text;
+            if (const CachedTexture* t = texts.get(line, pixels, text.bold, 0, now)) {
                 const float w = static_cast<float>(t->width) / unitPixels;
                 const float h = static_cast<float>(t->height) / unitPixels;
-                const float x = column == 0 ? min.x : column == 1 ? min.x + (size.x - w) / 2 : min.x + size.x - w;
-                const float y = top - (layout.lineHeight + h) / 2;  // centred in the line's box
-                if (outline > 0) drawTextOutline(line.text, pixels, text.bold, outline, o, {x, y}, unitPixels, m,
+                const Vec2 origin = text.lineOrigin(i, w);
+                const float y = origin.y + ascent - h;
+                if (outline > 0) drawTextOutline(line, pixels, text.bold, outline, o, {origin.x, y}, unitPixels, m,
                                                  outlineColor, upright);
-                Quad quad = screenQuad(o, {x, y}, {x + w, y + h}, m);
+                Quad quad = screenQuad(o, {origin.x, y}, {origin.x + w, y + h}, m);
                 if (upright) snapToPixels(quad);
                 painter.add(quad, color);
                 painter.flush(t->texture);
             }
-            top -= layout.lineHeight;
         }
     }
 

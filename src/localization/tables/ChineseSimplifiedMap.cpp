@@ -67,6 +67,7 @@ LocalizationMap ChineseSimplifiedMap::getMap() {
         {LzKey::LeaderboardPlace, "第{0}名"},
         {LzKey::NoGamesYetHint, "玩一局，创下你的第一个记录"},
         {LzKey::AchievementsEarned, "已获得 {0}/{1}"},
+        {LzKey::NewBestScore, "新纪录："},
     };
 }
 

@@ -67,6 +67,7 @@ LocalizationMap ChineseTraditionalMap::getMap() {
         {LzKey::LeaderboardPlace, "第{0}名"},
         {LzKey::NoGamesYetHint, "玩一局，創下你的第一個紀錄"},
         {LzKey::AchievementsEarned, "已獲得 {0}/{1}"},
+        {LzKey::NewBestScore, "新紀錄："},
     };
 }
 

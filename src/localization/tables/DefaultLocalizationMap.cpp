@@ -67,6 +67,7 @@ LocalizationMap DefaultLocalizationMap::getMap() {
         {LzKey::LeaderboardPlace, "{0}."},
         {LzKey::NoGamesYetHint, "play a game to set your first best score"},
         {LzKey::AchievementsEarned, "{0} of {1} earned"},
+        {LzKey::NewBestScore, "new best score: "},
     };
 }
 

@@ -67,6 +67,7 @@ LocalizationMap FrenchMap::getMap() {
         {LzKey::LeaderboardPlace, "{0}."},
         {LzKey::NoGamesYetHint, "joue une partie pour établir ton premier record"},
         {LzKey::AchievementsEarned, "{0} sur {1} obtenus"},
+        {LzKey::NewBestScore, "Nouveau record : "},
     };
 }
 

@@ -67,6 +67,7 @@ LocalizationMap GermanMap::getMap() {
         {LzKey::LeaderboardPlace, "{0}."},
         {LzKey::NoGamesYetHint, "spiel eine Runde und stell deinen ersten Rekord auf"},
         {LzKey::AchievementsEarned, "{0} von {1} erreicht"},
+        {LzKey::NewBestScore, "Neuer Rekord: "},
     };
 }
 

@@ -67,6 +67,7 @@ LocalizationMap ItalianMap::getMap() {
         {LzKey::LeaderboardPlace, "{0}."},
         {LzKey::NoGamesYetHint, "gioca una partita per stabilire il tuo primo record"},
         {LzKey::AchievementsEarned, "{0} su {1} ottenuti"},
+        {LzKey::NewBestScore, "Nuovo record: "},
     };
 }
 

@@ -67,6 +67,7 @@ LocalizationMap JapaneseMap::getMap() {
         {LzKey::LeaderboardPlace, "{0}位"},
         {LzKey::NoGamesYetHint, "プレイして最初の記録を作ろう"},
         {LzKey::AchievementsEarned, "{1}個中{0}個を達成"},
+        {LzKey::NewBestScore, "ベストスコア更新："},
     };
 }
 

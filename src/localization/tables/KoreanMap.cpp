@@ -67,6 +67,7 @@ LocalizationMap KoreanMap::getMap() {
         {LzKey::LeaderboardPlace, "{0}위"},
         {LzKey::NoGamesYetHint, "게임을 플레이해서 첫 기록을 세워 보세요"},
         {LzKey::AchievementsEarned, "{1}개 중 {0}개 달성"},
+        {LzKey::NewBestScore, "최고 점수 경신: "},
     };
 }
 

@@ -67,6 +67,7 @@ LocalizationMap PortugueseMap::getMap() {
         {LzKey::LeaderboardPlace, "{0}."},
         {LzKey::NoGamesYetHint, "jogue uma partida para marcar seu primeiro recorde"},
         {LzKey::AchievementsEarned, "{0} de {1} conquistadas"},
+        {LzKey::NewBestScore, "Novo recorde: "},
     };
 }
 

@@ -67,6 +67,7 @@ LocalizationMap RussianMap::getMap() {
         {LzKey::LeaderboardPlace, "{0}."},
         {LzKey::NoGamesYetHint, "сыграй, чтобы поставить первый рекорд"},
         {LzKey::AchievementsEarned, "получено {0} из {1}"},
+        {LzKey::NewBestScore, "Новый рекорд: "},
     };
 }
 

@@ -67,6 +67,7 @@ LocalizationMap SpanishMap::getMap() {
         {LzKey::LeaderboardPlace, "{0}."},
         {LzKey::NoGamesYetHint, "juega una partida para marcar tu primer récord"},
         {LzKey::AchievementsEarned, "{0} de {1} conseguidos"},
+        {LzKey::NewBestScore, "Nuevo récord: "},
     };
 }
 
