@@ -33,8 +33,8 @@ const Color kReticleColor = Color::rgba255(255, 255, 255, 200);
 const Color kAimGuideColor{1, 1, 1, 0.55f};
 const Color kFingerHintColor{1, 1, 1, 0.8f};
 const Color kLifeColor = Color::rgba255(255, 255, 255);
-// The ink of the art's own outlines: the white number reads on the palest raft and the brightest glow.
-const Color kLifeOutlineColor = Color::rgba255(29, 43, 54, 235);
+// The ink of the art's own outlines: a white life number reads on the palest raft and the brightest glow.
+const Color kInkColor = Color::rgba255(29, 43, 54, 235);
 const Color kBannerColor = Color::rgba255(255, 255, 255);
 
 // Persons and their tops share one picture box; a raft's placeholder person is replaced when it starts.
@@ -62,7 +62,7 @@ void buildLifeLabel(GameObject& o) {
     text.minSize = 0.2f;
     text.bold = true;
     text.setColor(kLifeColor);
-    text.outlineColor = kLifeOutlineColor;
+    text.outlineColor = kInkColor;
     text.outlineWidth = 0.06f;
 }
 
@@ -199,7 +199,8 @@ void buildAchievementBanner(GameObject& o) {
         const char* name;
         float y, height, fontSize;
         bool bold;
-    } lines[] = {{"title", 45, 90, 60, true}, {"description", -45, 90, 40, false}};
+        float outlineWidth;  // the title is in the score's bright colour, which needs a rim to read on white
+    } lines[] = {{"title", 45, 90, 60, true, 4}, {"description", -45, 90, 40, false, 0}};
     for (const auto& line : lines) {
         GameObject& label = o.scene().create(line.name, &o);
         host::RectTransform& lr = label.makeRect();
@@ -210,6 +211,8 @@ void buildAchievementBanner(GameObject& o) {
         text.bold = line.bold;
         text.autoSize = true;
         text.minSize = line.fontSize / 2;
+        text.outlineColor = kInkColor;
+        text.outlineWidth = line.outlineWidth;
     }
 }
 

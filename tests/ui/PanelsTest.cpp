@@ -7,6 +7,7 @@
 #include "host/Host.h"
 #include "host/Render.h"
 #include "host/sdl/OffscreenRenderer.h"
+#include "support/ColourVision.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -83,6 +84,18 @@ TEST_F(PanelsTest, PanelsAreSolidWhereTheyCarryText) {
         EXPECT_NEAR(seen.r, 1, 0.01f) << c.what;
         EXPECT_NEAR(seen.g, 1, 0.01f) << c.what;
         EXPECT_NEAR(seen.b, 1, 0.01f) << c.what;
+    }
+}
+
+// The title is in the score's bright colour, the description in the text colour: each reads on the white card,
+// by its own colour or by a rim that stands out from both (3:1, the least for large text).
+TEST_F(PanelsTest, BannerTextsReadOnTheirCard) {
+    const host::GameObject& banner = *named("achievementBanner")[1];
+    const Color card = banner.get<host::Image>()->color();
+    for (const host::Text* text : banner.getAllInChildren<host::Text>()) {
+        const bool rimmed = text->outlineWidth > 0 && testing_support::contrast(text->outlineColor, card) >= 3 &&
+                            testing_support::contrast(text->outlineColor, text->color()) >= 3;
+        EXPECT_TRUE(rimmed || testing_support::contrast(text->color(), card) >= 3) << text->object().name();
     }
 }
 
