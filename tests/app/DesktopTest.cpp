@@ -74,11 +74,11 @@ TEST_F(DesktopTest, TheGameAreaKeepsThePortraitBoardWholeAndTouchesMapIntoIt) {
         PixelRect area;  // expected, in window pixels from the top-left
     } table[] = {
         {540, 960, {0, 0, 540, 960}},      // the phone shape: no bars
-        {768, 1024, {0, 0, 768, 1024}},    // just as wide as the board allows
-        {1920, 1080, {555, 0, 810, 1080}},  // landscape: bars at the sides
-        {1000, 1000, {125, 0, 750, 1000}},
+        {700, 1000, {0, 0, 700, 1000}},    // just as wide as the board allows, 0.7 exactly
+        {768, 1024, {25, 0, 717, 1024}},   // a 3:4 tablet: narrow bars
+        {1920, 1080, {582, 0, 756, 1080}},  // landscape: bars at the sides
+        {1000, 1000, {150, 0, 700, 1000}},
         {400, 1200, {0, 0, 400, 1200}},    // taller than a phone: the sea goes on
-        {801, 1068, {0, 0, 801, 1068}},    // 0.75 exactly
     };
     for (const auto& c : table) {
         resize(c.width, c.height);

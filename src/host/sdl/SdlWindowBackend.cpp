@@ -101,6 +101,7 @@ SdlWindowBackend::SdlWindowBackend(const std::string& title, ScreenInfo requeste
         close();
         throw;
     }
+    followedDrawable_ = drawableSize();
     lastCounter_ = SDL_GetPerformanceCounter();
 }
 
@@ -188,6 +189,17 @@ void SdlWindowBackend::releaseKeys(Host& host) {
 void SdlWindowBackend::pumpEvents(Host& host) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) watchOnly_ ? watch(event) : handle(event, host);
+    if (!watchOnly_) followDrawable(host);
+}
+
+// The host's screen follows the drawable whenever its size changes: a resize, fullscreen (which without a window
+// manager sends no size event), a move to a display of another density. A screen the host was given otherwise (a
+// monkey's resize) stays until the drawable itself changes.
+void SdlWindowBackend::followDrawable(Host& host) {
+    const Vec2 size = drawableSize();
+    if (size == followedDrawable_) return;
+    followedDrawable_ = size;
+    host.setScreen(screen());
 }
 
 // All that a watched replay takes from the window.
@@ -251,7 +263,10 @@ void SdlWindowBackend::handleKey(const SDL_Event& event, Host& host) {
     const bool down = event.type == SDL_KEYDOWN;
     if (down && event.key.repeat) return;
     if (isFullscreenToggle(sym)) {
-        if (down) toggleFullscreen();
+        if (down) {
+            toggleFullscreen();
+            followDrawable(host);
+        }
         return;
     }
     if (sym.sym == SDLK_AC_BACK) {
@@ -325,7 +340,6 @@ void SdlWindowBackend::handleWindowEvent(const SDL_Event& event, Host& host) {
         minimized_ = false;
         host.setPaused(false);
         break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED: host.setScreen(screen()); break;
     default: break;
     }
 }

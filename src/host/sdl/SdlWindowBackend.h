@@ -61,6 +61,7 @@ private:
     void pointer(int kind, int finger, Vec2 at, Host& host);
     void cancelTouches(Host& host);
     void releaseKeys(Host& host);
+    void followDrawable(Host& host);
     // Window points or drawable pixels (origin top-left) to the pixels of the host's screen (origin bottom-left).
     Vec2 toPixels(float x, float y, const ScreenInfo& game) const;
     Vec2 fromDrawable(Vec2 drawable, const ScreenInfo& game) const;
@@ -78,6 +79,7 @@ private:
     bool minimized_ = false;
     bool watchOnly_ = false;
     bool closeRequested_ = false;
+    Vec2 followedDrawable_;  // the drawable size the host's screen was last set from
     std::map<std::int64_t, int> fingers_;  // SDL finger id to host finger id
     std::set<Key> heldKeys_;
     std::uint64_t lastCounter_ = 0;
