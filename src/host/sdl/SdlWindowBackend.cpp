@@ -121,10 +121,25 @@ void SdlWindowBackend::close() {
 
 Renderer* SdlWindowBackend::renderer() { return renderer_.get(); }
 
+// Without a window manager nobody answers SDL's request to fill the display: the window is given the display's
+// bounds itself first, and its own place back when it leaves fullscreen.
 void SdlWindowBackend::toggleFullscreen() {
     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Rect display;
+    if (!full) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) == 0) {
+            SDL_SetWindowPosition(window_, display.x, display.y);
+            SDL_SetWindowSize(window_, display.w, display.h);
+        }
+    }
     if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         debuglog::warn(std::string("cannot toggle fullscreen: ") + SDL_GetError());
+    if (full && windowed_.w > 0) {
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
 }
 
 Vec2 SdlWindowBackend::drawableSize() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL2/SDL_rect.h>
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -79,7 +81,8 @@ private:
     bool minimized_ = false;
     bool watchOnly_ = false;
     bool closeRequested_ = false;
-    Vec2 followedDrawable_;  // the drawable size the host's screen was last set from
+    Vec2 followedDrawable_;
+    SDL_Rect windowed_{};  // the window's place before fullscreen  // the drawable size the host's screen was last set from
     std::map<std::int64_t, int> fingers_;  // SDL finger id to host finger id
     std::set<Key> heldKeys_;
     std::uint64_t lastCounter_ = 0;
