@@ -4,12 +4,12 @@
 
 #include "core/GameLimits.h"
 #include "host/ScreenBounds.h"
+#include "ui/Utilities.h"
 
 namespace sharkpack {
 
 namespace {
 
-constexpr float kSquatAspect = 1.7f;
 constexpr float kHudWidth = 1080;        // HUD units across the screen
 constexpr float kHudClearance = 10;      // HUD units between the lowest score row and the coral
 constexpr float kWaveBandHeight = 40;    // HUD units of the wave band along the bottom of the screen
@@ -32,7 +32,7 @@ constexpr float kDecorationClearance = 0;  // the strips carry their own transpa
 ScreenLayout layoutForScreen(int width, int height) {
     ScreenLayout l;
     const float aspect = static_cast<float>(height) / static_cast<float>(std::max(width, 1));
-    l.squat = aspect < kSquatAspect;
+    l.squat = Utilities::isSquatShape(width, height);
     // The board's 9 units fill the width with a margin; a screen wider than the widest is fitted as the widest.
     const float fitted = std::max(aspect, 1 / host::kWidestGameAspect);
     l.cameraHalfHeight = fitted * kMapSize * 0.5f + kCameraMargin;

@@ -167,6 +167,23 @@ TEST_F(DesktopTest, KeysBecomeHostKeysAndWindowKeysStayWithTheWindow) {
     EXPECT_EQ(host->input().touch(0)->phase, host::TouchPhase::Canceled);
 }
 
+// Without a window manager fullscreen sends no size event: the host's screen follows the drawable by itself.
+TEST_F(DesktopTest, TheScreenFollowsTheDrawableWhenNoSizeEventComes) {
+    SDL_SetWindowSize(backend->window(), 700, 1000);
+    SDL_FlushEvent(SDL_WINDOWEVENT);
+    pump();
+    EXPECT_EQ(host->screen().width, 700);
+    EXPECT_EQ(host->screen().height, 1000);
+
+    key(SDL_KEYDOWN, SDLK_F11);
+    backend->pumpEvents(*host);
+    SDL_Rect display;
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+    const PixelRect area = host::gameAreaIn(display.w, display.h);
+    EXPECT_EQ(host->screen().width, area.width) << "the display's game area, at once";
+    EXPECT_EQ(host->screen().height, area.height);
+}
+
 // Records what the scene's behaviours are told of the application.
 struct AppEvents : host::Behaviour {
     std::vector<bool> focus;
