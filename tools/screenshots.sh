@@ -5,11 +5,10 @@
 # over what it resumes) or a fresh data folder, a short input script, and a picture at the end.
 set -euo pipefail
 
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 OUT="${1:?usage: tools/screenshots.sh OUTDIR [BINARY]}"
-GAME="${2:-$ROOT/build/test/sharkpack}"
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
+GAME="${2:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build/test/sharkpack}"
+# shellcheck source=tools/screenshot-shots.sh
+source "$(dirname "${BASH_SOURCE[0]}")/screenshot-shots.sh"
 mkdir -p "$OUT"
 
 # Input scripts are written for a 540-pixel-wide screen and scaled to the one in use.
@@ -26,25 +25,12 @@ RESTART_TAP="$MENU_TAP
 1.8 down 270 445
 1.9 up 270 445"
 
-scaled() {  # SCRIPT FACTOR
-    awk -v f="$2" 'NF == 3 { printf "%s %s %.1f %.1f\n", $1, $2, $3 * f, $4 * f; next } NF == 4 { printf "%s %s %.1f %.1f\n", $1, $2, $3 * f, $4 * f; next } { print }' <<<"$1"
-}
-
-# shot NAME SIZE SCENARIO|fresh SECONDS SCRIPT [extra options...]
+# shot NAME SIZE SCENARIO|fresh SECONDS SCRIPT [extra options...]: the script scaled to the screen's width.
 shot() {
     local name="$1" size="$2" scenario="$3" seconds="$4" script="$5"
     shift 5
-    local width="${size%x*}" data="$WORK/$name-$size"
-    rm -rf "$data"
-    if [ "$scenario" = fresh ]; then mkdir -p "$data"; else cp -r "$ROOT/bench/scenarios/$scenario" "$data"; fi
-    local args=(--headless --seed 2 --window "$size" --data-dir "$data" --seconds "$seconds"
-        --screenshot "$OUT/$name-$size.png" "$@")
-    if [ -n "$script" ]; then
-        scaled "$script" "$(awk -v w="$width" 'BEGIN { print w / 540 }')" >"$data.script"
-        args+=(--script "$data.script")
-    fi
-    "$GAME" "${args[@]}" >/dev/null
-    echo "$OUT/$name-$size.png"
+    [ -n "$script" ] && script="$(scaled "$script" "$(awk -v w="${size%x*}" 'BEGIN { print w / 540 }')")"
+    take_shot "$OUT/$name-$size.png" "$size" "$scenario" "$seconds" "$script" "$@"
 }
 
 for size in 540x960 1440x2560; do

@@ -4,12 +4,12 @@
 
 #include "game/GameSceneRefs.h"
 #include "game/HudLabels.h"
+#include "game/ScreenLayout.h"
 #include "host/Camera.h"
 #include "host/Host.h"
 #include "host/Tween.h"
 #include "themes/ThemeImageSwapper.h"
 #include "themes/ThemeManager.h"
-#include "ui/Utilities.h"
 
 namespace sharkpack {
 
@@ -34,11 +34,21 @@ Paint paint(Tinted& t, host::Color target) {
 
 host::SpriteRenderer& spriteOfChild(host::GameObject& o, size_t index) { return *o.child(index)->get<host::SpriteRenderer>(); }
 
-// A beach sits at the edge of the camera's view, lower (or higher) on a squat screen, at its own scale there.
-void placeBeach(host::GameObject& beach, float edgeY, float squatOffset, float offset) {
-    const bool squat = Utilities::getInstance().isSquatDevice();
-    beach.setPosition({0, edgeY + (squat ? squatOffset : offset), 0});
-    if (squat) beach.setLocalScale({1, 1, 1});
+// A beach hangs from `edge` (`down`: its sand below the origin) with its sand stretched over `sandLength` to its
+// shore; its decoration lies at `decorationY`, or is put away where it would collide.
+void placeBeach(host::GameObject& beach, bool down, float edge, float sandLength, float decorationY,
+                bool decorationShown) {
+    const float dir = down ? -1.0f : 1.0f;
+    beach.setPosition({0, edge, 0});
+    host::GameObject& decoration = *beach.child(0);
+    decoration.setActive(decorationShown);
+    const host::Vec3 d = decoration.position();
+    decoration.setPosition({d.x, decorationY, d.z});
+    host::GameObject& sand = *beach.child(1);
+    const float sandHeight = spriteOfChild(beach, 1).sprite->size.y;
+    sand.setLocalScale({1, sandLength / sandHeight, 1});
+    host::GameObject& shore = *beach.child(2);
+    shore.setLocalPosition({0, dir * sandLength, 0});
 }
 
 }  // namespace
@@ -65,20 +75,16 @@ void Backdrop::startWaveSway() {
     sway->setLoops(-1);
 }
 
-// The first dressing of the scene places the beaches at the edges of the camera's view.
-void Backdrop::placeBeaches() {
-    if (beachesPlaced_) return;
-    beachesPlaced_ = true;
-    host::Camera& camera = *owner_.host().mainCamera();
-    const float cameraY = camera.object().position().y;
-    placeBeach(*bottomBeach_, cameraY - camera.orthographicSize, -0.5f, 0);
-    placeBeach(*topBeach_, cameraY + camera.orthographicSize, 1, 0.23f);
+void Backdrop::placeBeaches(const ScreenLayout& layout) {
+    placeBeach(*topBeach_, true, layout.topBeachEdge, layout.topSandLength, layout.topDecorationY,
+               layout.topDecorationShown);
+    placeBeach(*bottomBeach_, false, layout.bottomBeachEdge, layout.bottomSandLength, layout.bottomDecorationY,
+               layout.bottomDecorationShown);
 }
 
 void Backdrop::AdvanceBackground(int round, bool transition) {
     ThemeManager& themes = ThemeManager::getInstance();
     if (!themes.UpdateBackgroundIndexIfNeeded(round)) return;
-    placeBeaches();
     spriteOfChild(*bottomBeach_, 0).sprite = themes.GetBeachBottomDecorationSprite();
     spriteOfChild(*topBeach_, 0).sprite = themes.GetBeachTopDecorationSprite();
     hud_.tintHudTexts(themes.GetHudTextPrimaryColor());

@@ -13,6 +13,7 @@ class Component;
 namespace sharkpack {
 
 class HudLabels;
+struct ScreenLayout;
 struct GameSceneRefs;
 
 // The backdrop follows the score's band of ten and the theme: the sea, the waves, the beaches with their
@@ -26,9 +27,10 @@ public:
     float waveStartX() const { return waveStartX_; }
     // When `round` has entered a new band, dresses the backdrop for it, fading or at once.
     void AdvanceBackground(int round, bool transition);
+    // The beaches reach from the screen's edges to the board's.
+    void placeBeaches(const ScreenLayout& layout);
 
 private:
-    void placeBeaches();
     void dressBackdrop(bool transition);
 
     const host::Component& owner_;
@@ -39,7 +41,6 @@ private:
     host::Ref<host::Image> waveTube_;
     host::Ref<host::GameObject> bottomBeach_;
     host::Ref<host::GameObject> topBeach_;
-    bool beachesPlaced_ = false;
     host::Ref<host::SpriteRenderer> caveInner_;
     host::Ref<host::SpriteRenderer> caveOuter_;
     host::Ref<host::SpriteRenderer> caveRim_;

@@ -1,6 +1,7 @@
 #include "game/GameSceneScript.h"
 
 #include "achievements/AchievementsManager.h"
+#include "game/ScreenLayout.h"
 #include "host/Camera.h"
 #include "host/Host.h"
 #include "persistence/GameManager.h"
@@ -14,7 +15,6 @@
 namespace sharkpack {
 
 namespace {
-constexpr float kSquatCameraY = -0.2f;
 constexpr rules::Square kAboveCave{kCaveSquare + 1, kCaveSquare};
 }  // namespace
 
@@ -55,16 +55,11 @@ void GameSceneScript::Start() {
 
     host::Camera* camera = host().mainCamera();
     camera->backgroundColor = themes.GetBackgroundColor();
-    fitCameraToScreen();
-    if (isSquatDevice()) {
-        host::Vec3 p = camera->object().position();
-        camera->object().setPosition({p.x, kSquatCameraY, p.z});
-    }
 
     lookUpSceneObjects();
     backdrop_.startWaveSway();
     pack_.createCaveFlash();
-    if (isSquatDevice()) hud_.fitSquatScreen(refs_.scoreHudRows);
+    layOutForScreen();
     board_.BuildMap(assets_.coralTemplate);
     GameManager::getInstance().GameStarted();
 
@@ -91,18 +86,24 @@ void GameSceneScript::startNewGame() {
     AdvanceRound();
 }
 
-// The 9-unit board spans the screen width with half a unit of margin on each side. The squat-screen layout is
-// chosen once, at start; a window reshaped later keeps it and only refits, so the board stays in view.
-void GameSceneScript::fitCameraToScreen() {
+// The camera, the HUD, the beaches and the hints take the places of the screen's shape: at start, and again
+// whenever a desktop window changes it.
+void GameSceneScript::layOutForScreen() {
     const host::ScreenInfo& screen = host().screen();
     fittedWidth_ = screen.width;
     fittedHeight_ = screen.height;
-    host().mainCamera()->orthographicSize =
-        static_cast<float>(screen.height) / static_cast<float>(screen.width) * kMapSize * 0.5f + 1;
+    const ScreenLayout layout = layoutForScreen(screen.width, screen.height);
+    host::Camera& camera = *host().mainCamera();
+    camera.orthographicSize = layout.cameraHalfHeight;
+    const host::Vec3 p = camera.object().position();
+    camera.object().setPosition({p.x, layout.cameraY, p.z});
+    hud_.layOut(layout);
+    backdrop_.placeBeaches(layout);
+    hints_.layOut(layout);
 }
 
 void GameSceneScript::Update() {
-    if (host().screen().width != fittedWidth_ || host().screen().height != fittedHeight_) fitCameraToScreen();
+    if (host().screen().width != fittedWidth_ || host().screen().height != fittedHeight_) layOutForScreen();
     if (!session_.inGamePaused()) aiming_.HandleTouch();
     if (!session_.inGamePaused() && !DialogScript::IsShowing(refs_.dialog.get()) && host().input().backPressed())
         host().quit();

@@ -104,7 +104,7 @@ public:
     host::GameObject* inGameMenu() const { return inGameMenu_.get(); }
 
 private:
-    void fitCameraToScreen();
+    void layOutForScreen();
     void lookUpSceneObjects();
     void startNewGame();
     void resumeStoredGame();
@@ -133,7 +133,7 @@ private:
     host::Ref<host::GameObject> inGameMenu_;
     bool transitioningRound_ = false;  // the half second at the start of every turn
     bool skipAdvanceClip_ = false;     // the next turn advance plays no sound
-    // The screen the camera was last fitted to; a desktop window may change it at any time.
+    // The screen the scene was last laid out for; a desktop window may change it at any time.
     int fittedWidth_ = 0, fittedHeight_ = 0;
 };
 

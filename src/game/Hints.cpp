@@ -20,8 +20,7 @@ namespace {
 
 constexpr int kFirstHintBelowBest = 10;      // the first-turn instruction shows while the best is below this
 constexpr int kApproachHintsBelowBest = 25;  // and the approach hints while it is below this
-const host::Vec3 kFingerHint{-0.35f, -4.5f, 0};
-const host::Vec3 kFingerHintSquat{-0.35f, -3.82f, 0};
+constexpr float kFingerHintX = -0.35f;
 
 constexpr float kBlinkSeconds = 0.25f;
 const char* const kHighlightId = "enemyHighlight";
@@ -44,8 +43,6 @@ void blink(host::TweenManager& tweens, T& target, float shown, const std::string
 
 host::SpriteRenderer* spriteOf(host::GameObject* o) { return o ? o->get<host::SpriteRenderer>() : nullptr; }
 
-bool isSquatDevice() { return Utilities::getInstance().isSquatDevice(); }
-
 }  // namespace
 
 void Hints::restore(bool approach, bool closeApproach) {
@@ -56,11 +53,22 @@ void Hints::restore(bool approach, bool closeApproach) {
 void Hints::CreateInstructLabelIfNeeded() {
     if (instructLabel_) return;
     instructLabel_ = owner_.scene().instantiate(assets_.hintLabelTemplate, &*gameCanvas_);
-    const bool squat = isSquatDevice();
-    if (squat) instructLabel_->setLocalScale({0.85f, 0.85f, 1});
-    instructLabel_->setPosition({0, squat ? -5.3f : -6.0f, 0});
+    placeInstructLabel();
     instructLabel_->get<host::Text>()->setColor(ThemeManager::getInstance().GetHudTextPrimaryColor());
 }
+
+void Hints::layOut(const ScreenLayout& layout) {
+    layout_ = layout;
+    if (instructLabel_) placeInstructLabel();
+    if (fingerHelp_) fingerHelp_->setPosition(fingerHintPosition());
+}
+
+void Hints::placeInstructLabel() {
+    instructLabel_->setLocalScale({layout_.hintScale, layout_.hintScale, 1});
+    instructLabel_->setPosition({0, layout_.hintY, 0});
+}
+
+host::Vec3 Hints::fingerHintPosition() const { return {kFingerHintX, layout_.fingerHintY, 0}; }
 
 void Hints::RemoveInstructLabel() {
     if (instructLabel_) instructLabel_->destroy();
@@ -78,8 +86,7 @@ void Hints::showInstructions(bool continuingLastGame) {
     const bool special = ThemeManager::getInstance().IsSpecialThemeActive();
     if (score_.round() == 1 && best < kFirstHintBelowBest) {
         instructText().text = texts.GetString(LzKey::Instruct1);
-        const host::Vec3 finger = isSquatDevice() ? kFingerHintSquat : kFingerHint;
-        fingerHelp_ = owner_.scene().instantiate(assets_.fingerHintTemplate, finger);
+        fingerHelp_ = owner_.scene().instantiate(assets_.fingerHintTemplate, fingerHintPosition());
         return;
     }
     enum class Hint { None, Protect, Close, Approach } hint = Hint::None;

@@ -5,6 +5,7 @@
 
 #include "host/GameObject.h"
 #include "host/Ref.h"
+#include "game/ScreenLayout.h"
 #include "host/Render.h"
 
 namespace host {
@@ -30,7 +31,10 @@ public:
     // A resumed game has seen the approach hints its stored board says.
     void restore(bool approach, bool closeApproach);
 
+    // The hint label and the finger take the screen's places for them, now and when they are made.
+    void layOut(const ScreenLayout& layout);
     void CreateInstructLabelIfNeeded();
+    const host::GameObject* instructLabel() const { return instructLabel_.get(); }
     void RemoveInstructLabel();
     // At the round start: the first game's instruction with its finger, or what the rafts call for; a resumed
     // shot says so instead.
@@ -47,6 +51,8 @@ public:
 
 private:
     host::Text& instructText();
+    void placeInstructLabel();
+    host::Vec3 fingerHintPosition() const;
     void highlightSprite(host::SpriteRenderer& sprite, const std::string& id);
     void unhighlightSprite(host::SpriteRenderer* sprite, const std::string& id);
 
@@ -55,6 +61,7 @@ private:
     const Score& score_;
     const GameBoard& board_;
     host::Ref<host::GameObject> gameCanvas_;
+    ScreenLayout layout_;
     host::Ref<host::GameObject> instructLabel_;
     bool hideInstructOnTouch_ = false;
     bool showingProtectCave_ = false;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/GameSceneRefs.h"
+#include "game/ScreenLayout.h"
 #include "host/Host.h"
 #include "host/Tween.h"
 #include "localization/LocalizationManager.h"
@@ -11,7 +12,6 @@
 namespace sharkpack {
 
 namespace {
-constexpr float kSquatHudRowLift = 33;
 constexpr float kSquatBestScoreWidth = 600;
 constexpr float kScorePulse = 1.22f;
 constexpr float kScorePulseSeconds = 0.2f;
@@ -24,7 +24,10 @@ HudLabels::HudLabels(const host::Component& owner, const GameSceneRefs& refs)
       sharkCountLabel_(refs.sharkCount),
       roundLabel_(refs.scoreLabel),
       bestScoreLabel_(refs.bestScoreLabel),
-      scoreText_(refs.scoreText) {}
+      scoreText_(refs.scoreText) {
+    for (const auto& row : refs.scoreHudRows) scaledFromTop_.emplace_back(row, host::Vec2{});
+    scaledFromTop_.emplace_back(refs.menuButton, host::Vec2{});
+}
 
 void HudLabels::start() {
     ThemeManager& themes = ThemeManager::getInstance();
@@ -33,11 +36,16 @@ void HudLabels::start() {
     roundLabel_->setColor(themes.GetGameTextScoreColor());
     bestScoreLabel_->setColor(themes.GetHudTextPrimaryColor());
     scoreText_->setColor(themes.GetHudTextPrimaryColor());
+    for (auto& [object, place] : scaledFromTop_) place = object->makeRect().anchoredPosition;
+    bestScoreBaseWidth_ = bestScoreLabel_->object().makeRect().sizeDelta.x;
 }
 
-void HudLabels::fitSquatScreen(const std::vector<host::Ref<host::GameObject>>& scoreHudRows) {
-    for (const auto& row : scoreHudRows) row->makeRect().anchoredPosition.y += kSquatHudRowLift;
-    bestScoreLabel_->object().makeRect().sizeDelta.x = kSquatBestScoreWidth;
+void HudLabels::layOut(const ScreenLayout& layout) {
+    for (const auto& [object, place] : scaledFromTop_) {
+        object->makeRect().anchoredPosition = place * layout.hudScale;
+        object->setLocalScale({layout.hudScale, layout.hudScale, 1});
+    }
+    bestScoreLabel_->object().makeRect().sizeDelta.x = layout.squat ? kSquatBestScoreWidth : bestScoreBaseWidth_;
 }
 
 void HudLabels::refresh(int round, int bestScore) {

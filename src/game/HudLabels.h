@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "host/GameObject.h"
@@ -14,6 +15,7 @@ class Component;
 namespace sharkpack {
 
 struct GameSceneRefs;
+struct ScreenLayout;
 
 // The labels of the HUD and the board: the score with its caption, the best score, and the pack size beside the
 // cave.
@@ -23,8 +25,9 @@ public:
 
     // The scene starts: the labels take the theme's colours and the pack label's place in the layout.
     void start();
-    // On a squat screen the score rows move up and the best score gets room.
-    void fitSquatScreen(const std::vector<host::Ref<host::GameObject>>& scoreHudRows);
+    // The score rows and the menu button take the layout's scale from the top of the screen; on a squat screen
+    // the best score gets room.
+    void layOut(const ScreenLayout& layout);
     // Every frame: the score and the best score.
     void refresh(int round, int bestScore);
     // Every frame: "x" and the pack size while aiming and releasing, moved aside when a raft sits above the cave.
@@ -43,6 +46,9 @@ private:
     host::Ref<host::Text> roundLabel_;
     host::Ref<host::Text> bestScoreLabel_;
     host::Ref<host::Text> scoreText_;
+    // Each row and the menu button with its place as built, at full size.
+    std::vector<std::pair<host::Ref<host::GameObject>, host::Vec2>> scaledFromTop_;
+    float bestScoreBaseWidth_ = 0;
 };
 
 }  // namespace sharkpack

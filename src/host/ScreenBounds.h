@@ -17,6 +17,9 @@ inline constexpr float kMaxScreenDpi = 1000;
 // The keys' and the built-in player's drag is a third of the shorter side; on half an inch it still reaches
 // the length that arms a strong aim.
 inline constexpr float kMinScreenInches = 0.5f;
+// The widest the game's area may be, width over height (7:10): the board, the score rows above it and the hint
+// line below it still clear each other there; wider windows get bars of the sea colour at the sides.
+inline constexpr float kWidestGameAspect = 0.7f;
 
 // Empty when the game can be played on `screen`, otherwise why not, as a phrase for an error message.
 std::string screenProblem(const ScreenInfo& screen);

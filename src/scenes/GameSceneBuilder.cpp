@@ -141,10 +141,11 @@ void buildScoreRows(Scene& scene, GameObject& hud, sharkpack::GameSceneRefs& ref
     scoreRow.setTag("ScoreHudRow");
     auto& caption = ui::uiText(scene, "ScoreText", scoreRow, {0.5f, 1}, {0, -30}, {600, 60}, 44, Align::MiddleCenter);
     caption.object().add<sharkpack::LocalizedText>(sharkpack::LzKey::Score);
-    auto& score = ui::uiText(scene, "ScoreLabel", scoreRow, {0.5f, 0}, {0, 50}, {600, 120}, 110, Align::MiddleCenter);
+    // Its line is taller than its box: raised clear of the best score below.
+    auto& score = ui::uiText(scene, "ScoreLabel", scoreRow, {0.5f, 0}, {0, 56}, {600, 120}, 110, Align::MiddleCenter);
     score.bold = true;
 
-    GameObject& bestRow = ui::uiObject(scene, "BestScoreRow", hud, {0.5f, 1}, {0, -235}, {1080, 70});
+    GameObject& bestRow = ui::uiObject(scene, "BestScoreRow", hud, {0.5f, 1}, {0, -238}, {1080, 70});
     bestRow.setTag("ScoreHudRow");
     auto& best = ui::uiText(scene, "BestScoreLabel", bestRow, {0.5f, 0.5f}, {}, {500, 60}, 40, Align::MiddleCenter);
     best.autoSize = true;

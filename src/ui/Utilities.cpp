@@ -13,8 +13,6 @@ namespace {
 host::SingletonSlot<Utilities> slot;
 
 constexpr float kSquatAspect = 1.7f;
-
-float aspect(const host::ScreenInfo& s) { return static_cast<float>(s.height) / static_cast<float>(s.width); }
 }  // namespace
 
 Utilities& Utilities::getInstance() {
@@ -32,7 +30,14 @@ Utilities::Utilities() {
     host::debuglog::write(std::string("screen dens ") + value);
 }
 
-bool Utilities::isSquatDevice() const { return aspect(host::Host::current().screen()) < kSquatAspect; }
+bool Utilities::isSquatDevice() const {
+    const host::ScreenInfo& screen = host::Host::current().screen();
+    return isSquatShape(screen.width, screen.height);
+}
+
+bool Utilities::isSquatShape(int width, int height) {
+    return static_cast<float>(height) / static_cast<float>(width) < kSquatAspect;
+}
 
 void Utilities::setAlpha(host::GameObject& gObj, float val) {
     if (auto* renderer = gObj.get<host::SpriteRenderer>()) setAlpha(*renderer, val);

@@ -24,6 +24,8 @@ public:
     // Pixels to points.
     float screenScale(float val) const { return val / screenDensity; }
     bool isSquatDevice() const;
+    // Height / width below 1.7: a tablet or a wide window rather than a phone.
+    static bool isSquatShape(int width, int height);
     // Sets the alpha of the object's sprite renderer (or of the renderer itself), keeping its colour.
     static void setAlpha(host::GameObject& gObj, float val);
     static void setAlpha(host::SpriteRenderer& rend, float val);

@@ -74,11 +74,11 @@ TEST_F(DesktopTest, TheGameAreaKeepsThePortraitBoardWholeAndTouchesMapIntoIt) {
         PixelRect area;  // expected, in window pixels from the top-left
     } table[] = {
         {540, 960, {0, 0, 540, 960}},      // the phone shape: no bars
-        {768, 1024, {0, 0, 768, 1024}},    // just as wide as the board allows
-        {1920, 1080, {555, 0, 810, 1080}},  // landscape: bars at the sides
-        {1000, 1000, {125, 0, 750, 1000}},
+        {700, 1000, {0, 0, 700, 1000}},    // just as wide as the board allows, 0.7 exactly
+        {768, 1024, {25, 0, 717, 1024}},   // a 3:4 tablet: narrow bars
+        {1920, 1080, {582, 0, 756, 1080}},  // landscape: bars at the sides
+        {1000, 1000, {150, 0, 700, 1000}},
         {400, 1200, {0, 0, 400, 1200}},    // taller than a phone: the sea goes on
-        {801, 1068, {0, 0, 801, 1068}},    // 0.75 exactly
     };
     for (const auto& c : table) {
         resize(c.width, c.height);
@@ -165,6 +165,23 @@ TEST_F(DesktopTest, KeysBecomeHostKeysAndWindowKeysStayWithTheWindow) {
     EXPECT_FALSE(host->input().keyHeld(Key::Shift));
     ASSERT_EQ(host->input().touchCount(), 1);
     EXPECT_EQ(host->input().touch(0)->phase, host::TouchPhase::Canceled);
+}
+
+// Without a window manager fullscreen sends no size event: the host's screen follows the drawable by itself.
+TEST_F(DesktopTest, TheScreenFollowsTheDrawableWhenNoSizeEventComes) {
+    SDL_SetWindowSize(backend->window(), 700, 1000);
+    SDL_FlushEvent(SDL_WINDOWEVENT);
+    pump();
+    EXPECT_EQ(host->screen().width, 700);
+    EXPECT_EQ(host->screen().height, 1000);
+
+    key(SDL_KEYDOWN, SDLK_F11);
+    backend->pumpEvents(*host);
+    SDL_Rect display;
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+    const PixelRect area = host::gameAreaIn(display.w, display.h);
+    EXPECT_EQ(host->screen().width, area.width) << "the display's game area, at once";
+    EXPECT_EQ(host->screen().height, area.height);
 }
 
 // Records what the scene's behaviours are told of the application.

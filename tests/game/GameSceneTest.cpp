@@ -54,7 +54,7 @@ TEST_F(GameSceneTest, ANewGameStartsItsFirstTurnOnTheRegularSea) {
 // A desktop window may be reshaped mid-game: the board's full width stays in view at every shape.
 TEST_F(GameSceneTest, TheCameraRefitsWhenTheScreenChangesShape) {
     startGame();
-    const host::ScreenInfo shapes[] = {{720, 960, 160}, {540, 1400, 160}, {1080, 1920, 320}};
+    const host::ScreenInfo shapes[] = {{700, 1000, 160}, {540, 1400, 160}, {1080, 1920, 320}};
     for (const host::ScreenInfo& shape : shapes) {
         host->setScreen(shape);
         frames(1);
@@ -141,13 +141,15 @@ TEST_F(GameSceneTest, TheMenuFreezesTheGameClockAndHidesTheHud) {
     EXPECT_FALSE(g.session().inGamePaused());
 }
 
-TEST_F(GameSceneTest, SquatScreensRaiseTheHudAndLowerTheCamera) {
+// The best score gets room on a squat screen, and gives it back when the window is made taller.
+TEST_F(GameSceneTest, SquatScreensWidenTheBestScore) {
     host->setScreen({1080, 1600, 320});
     GameSceneScript& g = startGame();
     EXPECT_TRUE(g.isSquatDevice());
-    EXPECT_FLOAT_EQ(host->mainCamera()->object().position().y, -0.2f);
-    EXPECT_FLOAT_EQ(host->scene()->find("ScoreRow")->rect()->anchoredPosition.y, -110 + 33);
     EXPECT_FLOAT_EQ(host->scene()->find("BestScoreLabel")->rect()->sizeDelta.x, 600);
+    host->setScreen({1080, 1920, 320});
+    frames(1);
+    EXPECT_FLOAT_EQ(host->scene()->find("BestScoreLabel")->rect()->sizeDelta.x, 500);
 }
 
 TEST_F(GameSceneTest, TheSeaWavesSwayForEver) {

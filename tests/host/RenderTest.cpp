@@ -39,6 +39,31 @@ struct LogCapture {
     }
 };
 
+// A PNG read back, its pixels counted from the top-left.
+class Picture {
+public:
+    explicit Picture(const std::string& path) {
+        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
+            rgba_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+        EXPECT_NE(rgba_, nullptr) << path << ": " << IMG_GetError();
+    }
+    ~Picture() { SDL_FreeSurface(rgba_); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    int width() const { return rgba_ ? rgba_->w : 0; }
+    int height() const { return rgba_ ? rgba_->h : 0; }
+    Color at(int x, int yFromTop) const {
+        const auto* p = static_cast<const Uint8*>(rgba_->pixels) + yFromTop * rgba_->pitch + x * 4;
+        return Color{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+    }
+
+private:
+    SDL_Surface* rgba_ = nullptr;
+};
+
 // A 540 × 960 screen seen by a camera of orthographic size 5: 96 pixels per world unit, the world origin
 // at pixel (270, 480).
 class RenderTest : public testing_support::HostTest {
@@ -119,21 +144,36 @@ TEST_F(RenderTest, SquareInTheMiddleReachesTheSavedScreenshot) {
     const std::string path = ::testing::TempDir() + "sharkpack-render-square.png";
     ASSERT_TRUE(offscreen.saveScreenshot(path));
 
-    SDL_Surface* shot = IMG_Load(path.c_str());
-    ASSERT_NE(shot, nullptr) << IMG_GetError();
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(shot);
-    ASSERT_EQ(rgba->w, 540);
-    ASSERT_EQ(rgba->h, 960);
-    const auto at = [&](int x, int yFromTop) {
-        const auto* p = static_cast<const Uint8*>(rgba->pixels) + yFromTop * rgba->pitch + x * 4;
-        return Color{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
-    };
-    EXPECT_TRUE(near(at(270, 480), kRed));
-    EXPECT_TRUE(near(at(270 + 90, 480 - 90), kRed)) << "the square spans 2 units = 192 pixels";
+    const Picture shot(path);
+    ASSERT_EQ(shot.width(), 540);
+    ASSERT_EQ(shot.height(), 960);
+    EXPECT_TRUE(near(shot.at(270, 480), kRed));
+    EXPECT_TRUE(near(shot.at(270 + 90, 480 - 90), kRed)) << "the square spans 2 units = 192 pixels";
     for (auto [x, y] : {std::pair{0, 0}, {539, 0}, {0, 959}, {539, 959}, {270 + 100, 480}})
-        EXPECT_TRUE(near(at(x, y), kBackground)) << x << "," << y;
-    SDL_FreeSurface(rgba);
+        EXPECT_TRUE(near(shot.at(x, y), kBackground)) << x << "," << y;
+}
+
+// A headless run in a landscape window plays in the game area that window would give, and its picture is the
+// whole window, the frame between bars of the camera's background colour.
+TEST_F(RenderTest, AHeadlessWindowShowsItsGameAreaBetweenBars) {
+    host::HeadlessBackend backend({1280, 720, 160}, 1.0f / 60);
+    const host::ScreenInfo area = backend.screen();
+    EXPECT_EQ(area.width, 504) << "7:10 of the window's height";
+    EXPECT_EQ(area.height, 720);
+    host->setScreen(area);
+    square({0, 0}, 2, kRed);
+    GameObject& far = square({0, 0}, 0.5f, kGreen).object();
+    far.setPosition({4.9f * 504 / 720, 0, 0});  // just inside the game area's right edge
+    backend.offscreenRenderer()->render(scene());
+    const std::string path = ::testing::TempDir() + "sharkpack-render-window.png";
+    ASSERT_TRUE(backend.offscreenRenderer()->saveScreenshot(path));
+    const Picture shot(path);
+    ASSERT_EQ(shot.width(), 1280);
+    ASSERT_EQ(shot.height(), 720);
+    EXPECT_TRUE(near(shot.at(640, 360), kRed)) << "the frame sits in the middle";
+    EXPECT_TRUE(near(shot.at(640 + 245, 360), kGreen)) << "at its own scale";
+    for (auto [x, y] : {std::pair{0, 360}, {130, 0}, {1279, 719}, {640 + 260, 360}})
+        EXPECT_TRUE(near(shot.at(x, y), kBackground)) << x << "," << y;
 }
 
 TEST_F(RenderTest, ScreenshotIntoAMissingFolderFailsAndSaysWhy) {

@@ -1,17 +1,19 @@
 #include "host/sdl/OffscreenRenderer.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <stdexcept>
 
+#include "host/Platform.h"
 #include "host/sdl/SdlRenderer.h"
 
 namespace host {
 
-OffscreenRenderer::OffscreenRenderer(ScreenInfo screen) {
-    // Frames are drawn into a texture of their own; this surface only has to be the renderer's output.
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(screen.width, 1), std::max(screen.height, 1), 32,
+OffscreenRenderer::OffscreenRenderer(ScreenInfo window) {
+    // Frames are drawn into a texture of their own, then presented onto this surface, the window.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(window.width, 1), std::max(window.height, 1), 32,
                                               SDL_PIXELFORMAT_ARGB8888);
     sdl_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     if (!sdl_) {
@@ -20,7 +22,7 @@ OffscreenRenderer::OffscreenRenderer(ScreenInfo screen) {
         throw std::runtime_error("cannot make an offscreen renderer: " + why);
     }
     try {
-        drawer_ = std::make_unique<SdlRenderer>(sdl_, false);
+        drawer_ = std::make_unique<SdlRenderer>(sdl_, true);
     } catch (...) {
         SDL_DestroyRenderer(sdl_);
         SDL_FreeSurface(surface_);
@@ -34,9 +36,17 @@ OffscreenRenderer::~OffscreenRenderer() {
     SDL_FreeSurface(surface_);
 }
 
-void OffscreenRenderer::render(Scene& scene) { drawer_->render(scene); }
+void OffscreenRenderer::render(Scene& scene) {
+    drawer_->render(scene);
+    drawn_ = true;
+}
 
-bool OffscreenRenderer::saveScreenshot(const std::string& path) { return drawer_->saveScreenshot(path); }
+bool OffscreenRenderer::saveScreenshot(const std::string& path) {
+    if (!drawn_) return drawer_->saveScreenshot(path);  // which says that nothing has been drawn
+    if (IMG_SavePNG(surface_, path.c_str()) == 0) return true;
+    debuglog::warn("screenshot " + path + ": " + SDL_GetError());
+    return false;
+}
 
 Color OffscreenRenderer::pixel(int x, int y) const { return drawer_->pixel(x, y); }
 

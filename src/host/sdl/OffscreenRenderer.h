@@ -15,11 +15,12 @@ namespace host {
 class SdlRenderer;
 
 // Draws without a display: SDL's software renderer, no video subsystem, so it runs headless and in tests.
-// Frames take the host's screen size when they are drawn.
+// Frames take the host's screen size when they are drawn and are shown in a window-sized picture as a window
+// shows them (fitted and centred between bars of the camera's background colour); screenshots hold that picture.
 class OffscreenRenderer : public Renderer {
 public:
     // Throws std::runtime_error when SDL cannot make a software renderer or no font can be found.
-    explicit OffscreenRenderer(ScreenInfo screen);
+    explicit OffscreenRenderer(ScreenInfo window);
     ~OffscreenRenderer() override;
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
@@ -34,6 +35,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<SdlRenderer> drawer_;
+    bool drawn_ = false;
 };
 
 }  // namespace host

@@ -5,6 +5,7 @@
 
 #include "host/Math.h"
 #include "host/Renderer.h"
+#include "host/ScreenBounds.h"
 
 struct SDL_Renderer;
 
@@ -14,10 +15,6 @@ namespace host {
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
 };
-
-// The widest the game's area may be, width over height: the board and its HUD fit a 3:4 tablet in portrait;
-// wider windows get bars of the sea colour at the sides.
-inline constexpr float kWidestGameAspect = 3.0f / 4.0f;
 
 // A frame scaled to fit the drawable with its aspect kept, centred.
 PixelRect fitCentred(int frameWidth, int frameHeight, int drawableWidth, int drawableHeight);

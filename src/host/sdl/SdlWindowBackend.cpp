@@ -101,6 +101,7 @@ SdlWindowBackend::SdlWindowBackend(const std::string& title, ScreenInfo requeste
         close();
         throw;
     }
+    followedDrawable_ = drawableSize();
     lastCounter_ = SDL_GetPerformanceCounter();
 }
 
@@ -120,10 +121,25 @@ void SdlWindowBackend::close() {
 
 Renderer* SdlWindowBackend::renderer() { return renderer_.get(); }
 
+// Without a window manager nobody answers SDL's request to fill the display: the window is given the display's
+// bounds itself first, and its own place back when it leaves fullscreen.
 void SdlWindowBackend::toggleFullscreen() {
     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Rect display;
+    if (!full) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) == 0) {
+            SDL_SetWindowPosition(window_, display.x, display.y);
+            SDL_SetWindowSize(window_, display.w, display.h);
+        }
+    }
     if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         debuglog::warn(std::string("cannot toggle fullscreen: ") + SDL_GetError());
+    if (full && windowed_.w > 0) {
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
 }
 
 Vec2 SdlWindowBackend::drawableSize() const {
@@ -188,6 +204,17 @@ void SdlWindowBackend::releaseKeys(Host& host) {
 void SdlWindowBackend::pumpEvents(Host& host) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) watchOnly_ ? watch(event) : handle(event, host);
+    if (!watchOnly_) followDrawable(host);
+}
+
+// The host's screen follows the drawable whenever its size changes: a resize, fullscreen (which without a window
+// manager sends no size event), a move to a display of another density. A screen the host was given otherwise (a
+// monkey's resize) stays until the drawable itself changes.
+void SdlWindowBackend::followDrawable(Host& host) {
+    const Vec2 size = drawableSize();
+    if (size == followedDrawable_) return;
+    followedDrawable_ = size;
+    host.setScreen(screen());
 }
 
 // All that a watched replay takes from the window.
@@ -251,7 +278,10 @@ void SdlWindowBackend::handleKey(const SDL_Event& event, Host& host) {
     const bool down = event.type == SDL_KEYDOWN;
     if (down && event.key.repeat) return;
     if (isFullscreenToggle(sym)) {
-        if (down) toggleFullscreen();
+        if (down) {
+            toggleFullscreen();
+            followDrawable(host);
+        }
         return;
     }
     if (sym.sym == SDLK_AC_BACK) {
@@ -325,7 +355,6 @@ void SdlWindowBackend::handleWindowEvent(const SDL_Event& event, Host& host) {
         minimized_ = false;
         host.setPaused(false);
         break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED: host.setScreen(screen()); break;
     default: break;
     }
 }

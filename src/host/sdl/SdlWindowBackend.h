@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL2/SDL_rect.h>
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -61,6 +63,7 @@ private:
     void pointer(int kind, int finger, Vec2 at, Host& host);
     void cancelTouches(Host& host);
     void releaseKeys(Host& host);
+    void followDrawable(Host& host);
     // Window points or drawable pixels (origin top-left) to the pixels of the host's screen (origin bottom-left).
     Vec2 toPixels(float x, float y, const ScreenInfo& game) const;
     Vec2 fromDrawable(Vec2 drawable, const ScreenInfo& game) const;
@@ -78,6 +81,8 @@ private:
     bool minimized_ = false;
     bool watchOnly_ = false;
     bool closeRequested_ = false;
+    Vec2 followedDrawable_;
+    SDL_Rect windowed_{};  // the window's place before fullscreen  // the drawable size the host's screen was last set from
     std::map<std::int64_t, int> fingers_;  // SDL finger id to host finger id
     std::set<Key> heldKeys_;
     std::uint64_t lastCounter_ = 0;
