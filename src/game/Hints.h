@@ -30,11 +30,15 @@ public:
     // A resumed game has seen the approach hints its stored board says.
     void restore(bool approach, bool closeApproach);
 
+    bool showsLabel() const { return instructLabel_ != nullptr; }
+    host::GameObject* instructLabel() const { return instructLabel_.get(); }
     void CreateInstructLabelIfNeeded();
     void RemoveInstructLabel();
     // At the round start: the first game's instruction with its finger, or what the rafts call for; a resumed
     // shot says so instead.
     void showInstructions(bool continuingLastGame);
+    // A lesson in the label, which goes at the next touch like the approach hints.
+    void teach(const std::string& text);
     // The protect-the-cave hint goes once no raft is left next to the cave.
     void raftSunk();
     // The first shot of a game takes the first game's instruction and finger away.

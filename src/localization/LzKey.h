@@ -68,6 +68,11 @@ enum class LzKey : int {
     NoGamesYet,
     NoAchievementsYet,
     CloseScreen,
+    // What the first games teach, once each, in the hint label.
+    LessonSlingshot,
+    LessonRaftColours,
+    LessonLifeRings,
+    LessonGaps,
 };
 
 }  // namespace sharkpack

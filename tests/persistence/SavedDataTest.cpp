@@ -210,6 +210,7 @@ std::vector<Damage> damages() {
          }},
         {"wrong magic", setByte(0, 'X')},
         {"future version", setByte(4, kSaveFormatVersion + 1)},
+        {"version set back to 1, whose checksum leaves out the header", setByte(4, 1)},
         {"bad checksum",
          [](Bytes b) {
              b.back() ^= 0x01;
@@ -297,7 +298,7 @@ TEST_F(SavedDataTest, WithNoPreviousCopyADamagedSaveIsStillKeptAside) {
 // A newer game's file is never written over, nor is the previous copy beside it: this run says which
 // version it found and which it reads, and writes nothing at all.
 TEST_F(SavedDataTest, ANewerGamesFileIsLeftAsItIs) {
-    const Bytes newer = testing_support::laterVersionFile(2, Bytes(40, 0xA5));
+    const Bytes newer = testing_support::laterVersionFile(3, Bytes(40, 0xA5));
     const Bytes previous = encodeSave(fullRecord()).value();
     writeBytes(saveFile(), newer);
     writeBytes(previousFile(), previous);
@@ -305,7 +306,7 @@ TEST_F(SavedDataTest, ANewerGamesFileIsLeftAsItIs) {
     SavedData data(folder());
     ASSERT_TRUE(data.leaveAlone());
     const std::string said = saveFile().string() +
-                             " is from a newer version of the game (save format 2); this version reads format 1 "
+                             " is from a newer version of the game (save format 3); this version reads format 2 "
                              "and leaves the file untouched";
     EXPECT_EQ(*data.leaveAlone(), said);
     EXPECT_TRUE(log.saw(said));

@@ -66,6 +66,10 @@ LocalizationMap ChineseSimplifiedMap::getMap() {
         {LzKey::NoGamesYet, "还没有游戏记录"},
         {LzKey::NoAchievementsYet, "还没有获得成就"},
         {LzKey::CloseScreen, "确定"},
+        {LzKey::LessonSlingshot, "像弹弓一样，朝目标的反方向拉！"},
+        {LzKey::LessonRaftColours, "木筏越红，离你的洞穴越近！"},
+        {LzKey::LessonLifeRings, "每个救生圈都能让鲨鱼群多一条鲨鱼！"},
+        {LzKey::LessonGaps, "鲨鱼会从珊瑚之间的缺口游出去！"},
     };
 }
 

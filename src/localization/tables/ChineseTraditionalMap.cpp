@@ -66,6 +66,10 @@ LocalizationMap ChineseTraditionalMap::getMap() {
         {LzKey::NoGamesYet, "還沒有遊戲紀錄"},
         {LzKey::NoAchievementsYet, "還沒有獲得成就"},
         {LzKey::CloseScreen, "確定"},
+        {LzKey::LessonSlingshot, "像彈弓一樣，朝目標的反方向拉！"},
+        {LzKey::LessonRaftColours, "木筏越紅，離你的洞穴越近！"},
+        {LzKey::LessonLifeRings, "每個救生圈都能讓鯊魚群多一條鯊魚！"},
+        {LzKey::LessonGaps, "鯊魚會從珊瑚之間的缺口游出去！"},
     };
 }
 

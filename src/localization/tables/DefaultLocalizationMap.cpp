@@ -66,6 +66,10 @@ LocalizationMap DefaultLocalizationMap::getMap() {
         {LzKey::NoGamesYet, "no games yet"},
         {LzKey::NoAchievementsYet, "no achievements yet"},
         {LzKey::CloseScreen, "OK"},
+        {LzKey::LessonSlingshot, "pull away from your target, like a slingshot!"},
+        {LzKey::LessonRaftColours, "the redder the raft, the closer it is to your cave!"},
+        {LzKey::LessonLifeRings, "a life ring adds one more shark to your pack!"},
+        {LzKey::LessonGaps, "sharks swim out through the gaps between the corals!"},
     };
 }
 

@@ -66,6 +66,10 @@ LocalizationMap PortugueseMap::getMap() {
         {LzKey::NoGamesYet, "nenhuma partida ainda"},
         {LzKey::NoAchievementsYet, "nenhuma conquista ainda"},
         {LzKey::CloseScreen, "OK"},
+        {LzKey::LessonSlingshot, "puxe para longe do alvo, como um estilingue!"},
+        {LzKey::LessonRaftColours, "quanto mais vermelha a jangada, mais perto da sua caverna!"},
+        {LzKey::LessonLifeRings, "cada boia salva-vidas dá mais um tubarão ao seu cardume!"},
+        {LzKey::LessonGaps, "os tubarões saem pelas brechas entre os corais!"},
     };
 }
 

@@ -66,6 +66,10 @@ LocalizationMap RussianMap::getMap() {
         {LzKey::NoGamesYet, "пока нет сыгранных игр"},
         {LzKey::NoAchievementsYet, "пока нет достижений"},
         {LzKey::CloseScreen, "ОК"},
+        {LzKey::LessonSlingshot, "тяни в сторону от цели, как из рогатки!"},
+        {LzKey::LessonRaftColours, "чем краснее плот, тем ближе он к твоей пещере!"},
+        {LzKey::LessonLifeRings, "каждый спасательный круг — это ещё одна акула в стае!"},
+        {LzKey::LessonGaps, "акулы уплывают через проходы между кораллами!"},
     };
 }
 
