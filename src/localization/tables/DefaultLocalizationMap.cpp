@@ -67,9 +67,9 @@ LocalizationMap DefaultLocalizationMap::getMap() {
         {LzKey::NoAchievementsYet, "no achievements yet"},
         {LzKey::CloseScreen, "OK"},
         {LzKey::LessonSlingshot, "pull away from your target, like a slingshot!"},
-        {LzKey::LessonRaftColours, "the redder the raft, the closer it is to your cave!"},
-        {LzKey::LessonLifeRings, "a life ring adds one more shark to your pack!"},
-        {LzKey::LessonGaps, "sharks swim out through the gaps between the corals!"},
+        {LzKey::LessonRaftColours, "the redder the raft, the closer to your cave!"},
+        {LzKey::LessonLifeRings, "a life ring adds a shark to your pack!"},
+        {LzKey::LessonGaps, "sharks leave through the gaps in the coral!"},
     };
 }
 

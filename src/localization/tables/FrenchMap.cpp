@@ -66,10 +66,10 @@ LocalizationMap FrenchMap::getMap() {
         {LzKey::NoGamesYet, "aucune partie pour l'instant"},
         {LzKey::NoAchievementsYet, "aucun succès pour l'instant"},
         {LzKey::CloseScreen, "OK"},
-        {LzKey::LessonSlingshot, "tire à l'opposé de ta cible, comme un lance-pierre !"},
-        {LzKey::LessonRaftColours, "plus un radeau est rouge, plus il est près de ta grotte !"},
+        {LzKey::LessonSlingshot, "tire vers l'arrière, comme un lance-pierre !"},
+        {LzKey::LessonRaftColours, "plus un radeau est rouge, plus il est proche !"},
         {LzKey::LessonLifeRings, "chaque bouée ajoute un requin à ta meute !"},
-        {LzKey::LessonGaps, "les requins sortent par les passages entre les coraux !"},
+        {LzKey::LessonGaps, "les requins sortent par les trous du corail !"},
     };
 }
 

@@ -66,10 +66,10 @@ LocalizationMap GermanMap::getMap() {
         {LzKey::NoGamesYet, "noch keine Spiele"},
         {LzKey::NoAchievementsYet, "noch keine Erfolge"},
         {LzKey::CloseScreen, "OK"},
-        {LzKey::LessonSlingshot, "zieh von deinem Ziel weg, wie bei einer Schleuder!"},
-        {LzKey::LessonRaftColours, "je röter das Floß, desto näher ist es deiner Höhle!"},
-        {LzKey::LessonLifeRings, "jeder Rettungsring bringt dir einen Hai mehr!"},
-        {LzKey::LessonGaps, "Haie schwimmen durch die Lücken zwischen den Korallen hinaus!"},
+        {LzKey::LessonSlingshot, "zieh vom Ziel weg, wie bei einer Schleuder!"},
+        {LzKey::LessonRaftColours, "je röter das Floß, desto näher an der Höhle!"},
+        {LzKey::LessonLifeRings, "jeder Rettungsring bringt einen Hai mehr!"},
+        {LzKey::LessonGaps, "Haie entkommen durch die Lücken im Riff!"},
     };
 }
 

@@ -66,9 +66,9 @@ LocalizationMap ItalianMap::getMap() {
         {LzKey::NoGamesYet, "ancora nessuna partita"},
         {LzKey::NoAchievementsYet, "ancora nessun obiettivo"},
         {LzKey::CloseScreen, "OK"},
-        {LzKey::LessonSlingshot, "tira dalla parte opposta al bersaglio, come una fionda!"},
-        {LzKey::LessonRaftColours, "più la zattera è rossa, più è vicina alla tua grotta!"},
-        {LzKey::LessonLifeRings, "ogni salvagente aggiunge uno squalo al tuo branco!"},
+        {LzKey::LessonSlingshot, "tira dalla parte opposta, come una fionda!"},
+        {LzKey::LessonRaftColours, "più la zattera è rossa, più è vicina!"},
+        {LzKey::LessonLifeRings, "ogni salvagente ti dà uno squalo in più!"},
         {LzKey::LessonGaps, "gli squali escono dai varchi tra i coralli!"},
     };
 }

@@ -66,10 +66,10 @@ LocalizationMap JapaneseMap::getMap() {
         {LzKey::NoGamesYet, "まだプレイ記録がありません"},
         {LzKey::NoAchievementsYet, "まだ実績がありません"},
         {LzKey::CloseScreen, "OK"},
-        {LzKey::LessonSlingshot, "ねらう方向と反対に引こう。パチンコと同じ！"},
+        {LzKey::LessonSlingshot, "ねらいと逆向きに引っぱろう！"},
         {LzKey::LessonRaftColours, "いかだが赤いほど、洞窟に近い！"},
         {LzKey::LessonLifeRings, "浮き輪を取るとサメが1匹ふえる！"},
-        {LzKey::LessonGaps, "サメはサンゴのすき間から外へ泳いでいく！"},
+        {LzKey::LessonGaps, "サメはサンゴのすき間から出ていく！"},
     };
 }
 

@@ -68,7 +68,7 @@ LocalizationMap KoreanMap::getMap() {
         {LzKey::CloseScreen, "확인"},
         {LzKey::LessonSlingshot, "새총처럼 목표의 반대쪽으로 당기세요!"},
         {LzKey::LessonRaftColours, "뗏목이 빨갈수록 동굴에 가까워요!"},
-        {LzKey::LessonLifeRings, "구명 튜브 하나마다 상어가 한 마리 늘어나요!"},
+        {LzKey::LessonLifeRings, "구명 튜브마다 상어가 한 마리 늘어요!"},
         {LzKey::LessonGaps, "상어는 산호 사이의 틈으로 빠져나가요!"},
     };
 }

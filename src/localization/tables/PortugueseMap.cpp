@@ -67,9 +67,9 @@ LocalizationMap PortugueseMap::getMap() {
         {LzKey::NoAchievementsYet, "nenhuma conquista ainda"},
         {LzKey::CloseScreen, "OK"},
         {LzKey::LessonSlingshot, "puxe para longe do alvo, como um estilingue!"},
-        {LzKey::LessonRaftColours, "quanto mais vermelha a jangada, mais perto da sua caverna!"},
-        {LzKey::LessonLifeRings, "cada boia salva-vidas dá mais um tubarão ao seu cardume!"},
-        {LzKey::LessonGaps, "os tubarões saem pelas brechas entre os corais!"},
+        {LzKey::LessonRaftColours, "quanto mais vermelha a jangada, mais perto!"},
+        {LzKey::LessonLifeRings, "cada boia salva-vidas dá mais um tubarão!"},
+        {LzKey::LessonGaps, "os tubarões saem pelas brechas dos corais!"},
     };
 }
 

@@ -67,9 +67,9 @@ LocalizationMap RussianMap::getMap() {
         {LzKey::NoAchievementsYet, "пока нет достижений"},
         {LzKey::CloseScreen, "ОК"},
         {LzKey::LessonSlingshot, "тяни в сторону от цели, как из рогатки!"},
-        {LzKey::LessonRaftColours, "чем краснее плот, тем ближе он к твоей пещере!"},
-        {LzKey::LessonLifeRings, "каждый спасательный круг — это ещё одна акула в стае!"},
-        {LzKey::LessonGaps, "акулы уплывают через проходы между кораллами!"},
+        {LzKey::LessonRaftColours, "чем краснее плот, тем ближе к пещере!"},
+        {LzKey::LessonLifeRings, "спасательный круг даёт ещё одну акулу!"},
+        {LzKey::LessonGaps, "акулы уплывают через проходы в рифе!"},
     };
 }
 

@@ -66,10 +66,10 @@ LocalizationMap SpanishMap::getMap() {
         {LzKey::NoGamesYet, "aún no hay partidas"},
         {LzKey::NoAchievementsYet, "aún no hay logros"},
         {LzKey::CloseScreen, "Aceptar"},
-        {LzKey::LessonSlingshot, "¡tira en sentido contrario a tu objetivo, como un tirachinas!"},
-        {LzKey::LessonRaftColours, "¡cuanto más roja la balsa, más cerca está de tu cueva!"},
-        {LzKey::LessonLifeRings, "¡cada salvavidas añade un tiburón a tu manada!"},
-        {LzKey::LessonGaps, "¡los tiburones salen por los huecos entre los corales!"},
+        {LzKey::LessonSlingshot, "¡tira hacia atrás, como con un tirachinas!"},
+        {LzKey::LessonRaftColours, "¡cuanto más roja la balsa, más cerca está!"},
+        {LzKey::LessonLifeRings, "¡cada salvavidas te da un tiburón más!"},
+        {LzKey::LessonGaps, "¡los tiburones salen por los huecos del coral!"},
     };
 }
 
