@@ -386,6 +386,35 @@ TEST_F(SavedDataTest, AnUnplayableGameIsDroppedWithALineNamingTheFile) {
                         ": the game in progress is dropped: its pack of sharks 0 is outside 3 to 1002"));
 }
 
+// A save of the format before the lessons loads whole, its player untaught; the next write stores the new
+// format and the previous generation keeps the old bytes as they were.
+TEST_F(SavedDataTest, AVersionOneSaveLoadsUntaughtAndIsWrittenAnewInTheCurrentFormat) {
+    SaveObject old = fullRecord();
+    old.bestScore = 9;
+    Bytes payload = encodeSave(old).value();
+    payload = Bytes(payload.begin() + kSaveHeaderBytes, payload.end() - 5);  // no checksum, no lessons byte
+    const Bytes versionOne = testing_support::versionOneFile(payload);
+    writeBytes(saveFile(), versionOne);
+    SavedData data(folder());
+    EXPECT_TRUE(data.saveObject() == old);
+    EXPECT_FALSE(data.hasSeenLesson(Lesson::Slingshot));
+
+    ASSERT_TRUE(data.newScore(10));
+    EXPECT_EQ(readBytes(saveFile())[4], kSaveFormatVersion);
+    EXPECT_EQ(readBytes(previousFile()), versionOne);
+    EXPECT_EQ(SavedData(folder()).getBestScore(), 10);
+}
+
+TEST_F(SavedDataTest, LessonsThisGameDoesNotKnowAreDroppedWithALineNamingTheFile) {
+    SaveObject spoiled = fullRecord();
+    spoiled.lessonsSeen = 0xFF;
+    testing_support::writeSave(saveFile(), spoiled);
+    LogCapture log;
+    SavedData data(folder());
+    EXPECT_EQ(data.saveObject().lessonsSeen, kAllLessons);
+    EXPECT_TRUE(log.saw(saveFile().string() + ": the lessons seen hold the unknown bits 240; they are dropped"));
+}
+
 TEST_F(SavedDataTest, AStaleTemporaryFileFromAnInterruptedWriteIsIgnored) {
     writeFullRecord();
     writeBytes(dir / "gameData.gd.tmp", Bytes{'S', 'H', 'K', 'P', 0xDE, 0xAD});
@@ -509,6 +538,7 @@ TEST_F(SavedDataTest, MemoryOnlySettingsWaitForTheNextWrite) {
     data.setSoundOn(false);
     data.setSpecialThemeActive(true);
     data.hitPlayBenchmarkTwo();
+    data.sawLesson(Lesson::Gaps);
     EXPECT_EQ(data.getGameStats().cumulativeScore, 0);
     data.postScore(30, false);
     EXPECT_EQ(data.writeCount(), 0);
@@ -521,6 +551,8 @@ TEST_F(SavedDataTest, MemoryOnlySettingsWaitForTheNextWrite) {
     EXPECT_TRUE(later.lastActiveThemeWasSpecial());
     EXPECT_TRUE(later.hasHitPlayBenchmarkTwo());
     EXPECT_FALSE(later.hasHitPlayBenchmarkOne() || later.hasHitPlayBenchmarkThree());
+    EXPECT_TRUE(later.hasSeenLesson(Lesson::Gaps));
+    EXPECT_FALSE(later.hasSeenLesson(Lesson::Slingshot));
     EXPECT_EQ(later.getGameStats().lastScores, (std::vector<int32_t>{40, 30}));
     EXPECT_EQ(later.getGameStats().cumulativeScore, 70);
 }

@@ -66,8 +66,8 @@ LocalizationMap PortugueseMap::getMap() {
         {LzKey::NoGamesYet, "nenhuma partida ainda"},
         {LzKey::NoAchievementsYet, "nenhuma conquista ainda"},
         {LzKey::CloseScreen, "OK"},
-        {LzKey::LessonSlingshot, "puxe para longe do alvo, como um estilingue!"},
-        {LzKey::LessonRaftColours, "quanto mais vermelha a jangada, mais perto!"},
+        {LzKey::LessonSlingshot, "puxe para trás, como um estilingue!"},
+        {LzKey::LessonRaftColours, "a jangada fica vermelha ao se aproximar!"},
         {LzKey::LessonLifeRings, "cada boia salva-vidas dá mais um tubarão!"},
         {LzKey::LessonGaps, "os tubarões saem pelas brechas dos corais!"},
     };
