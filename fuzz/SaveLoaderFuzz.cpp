@@ -3,7 +3,8 @@
 // frame it again with a good header and checksum: the fuzzer's inputs stay files that pass the checksum, and
 // every value decoded from them reaches the bounds. One mutation in eight goes to the raw bytes instead,
 // for the header, length and checksum checks.
-// Whatever decodes and the bounds leave alone re-encodes to the very same bytes (one encoding per record);
+// Whatever decodes and the bounds leave alone re-encodes to the very same bytes (one encoding per record), when
+// it was of this version: an older file is written anew in this one;
 // what the bounds make of any record encodes, decodes back equal and passes the bounds unchanged.
 // Build and run with tools/fuzz.sh.
 
@@ -37,11 +38,11 @@ void checkBounded(const sharkpack::SaveObject& bounded) {
 }
 
 void checkFile(std::span<const uint8_t> file) {
-    auto decoded = sharkpack::decodeSave(file);
-    if (!decoded) return;
-    sharkpack::BoundedSave bounded = sharkpack::boundSave(std::move(*decoded));
+    sharkpack::SaveReading reading = sharkpack::readSaveFile(file);
+    if (!reading.record) return;
+    sharkpack::BoundedSave bounded = sharkpack::boundSave(std::move(*reading.record));
     checkBounded(bounded.save);
-    if (bounded.changes.empty()) {
+    if (bounded.changes.empty() && reading.version == sharkpack::kSaveFormatVersion) {
         const auto encoded = sharkpack::encodeSave(bounded.save);
         require(std::ranges::equal(*encoded, file));
     }

@@ -98,6 +98,7 @@ void Aiming::UpdateAimReticles() {
         if (auto* guide = aimProjection_->get<AimProjection>()) guide->reportTo(events_.highlightRaft);
     }
     if (aimProjection_) aimProjection_->setRotation(std::atan2(-drag.y, -drag.x) * kRadToDeg);
+    events_.armed(drag);
 }
 
 void Aiming::RemoveAimReticles() {

@@ -27,6 +27,7 @@ public:
         std::function<void()> touchBegan;                    // a finger came down to aim
         std::function<void()> fingerLifted;                  // any finger went up
         std::function<void(bool highlightOn)> highlightRaft;  // the first turn's raft blinks, or stops
+        std::function<void(host::Vec2 drag)> armed;          // an armed aim moved, in pixels
         std::function<void(host::Vec2 launchVel)> shot;
     };
     static constexpr int numAimReticles = 10;

@@ -19,6 +19,7 @@
 #include "game/Session.h"
 #include "game/ShotKeeper.h"
 #include "game/SpeedUp.h"
+#include "game/Teacher.h"
 #include "game/TurnTally.h"
 #include "persistence/SaveObject.h"
 #include "ui/BaseScene.h"
@@ -120,6 +121,7 @@ private:
     GameBoard board_;
     TurnTally tally_;
     Hints hints_;
+    Teacher teacher_;
     Pack pack_;
     Rafts rafts_;
     Banners banners_;

@@ -121,6 +121,11 @@ void Hints::showInstructions(bool continuingLastGame) {
     }
 }
 
+void Hints::teach(const std::string& text) {
+    instructText().text = text;
+    hideInstructOnTouch_ = true;
+}
+
 void Hints::raftSunk() {
     if (!instructLabel_ || !showingProtectCave_ || board_.dangerRemains()) return;
     showingProtectCave_ = false;

@@ -33,12 +33,15 @@ public:
 
     // The hint label and the finger take the screen's places for them, now and when they are made.
     void layOut(const ScreenLayout& layout);
+    bool showsLabel() const { return instructLabel_ != nullptr; }
+    host::GameObject* instructLabel() const { return instructLabel_.get(); }
     void CreateInstructLabelIfNeeded();
-    const host::GameObject* instructLabel() const { return instructLabel_.get(); }
     void RemoveInstructLabel();
     // At the round start: the first game's instruction with its finger, or what the rafts call for; a resumed
     // shot says so instead.
     void showInstructions(bool continuingLastGame);
+    // A lesson in the label, which goes at the next touch like the approach hints.
+    void teach(const std::string& text);
     // The protect-the-cave hint goes once no raft is left next to the cave.
     void raftSunk();
     // The first shot of a game takes the first game's instruction and finger away.

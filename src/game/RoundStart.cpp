@@ -23,6 +23,7 @@ void GameSceneScript::ResetSharksAndBeginRound() {
         launcher_.newTurn();
         aiming_.newAimingShark();
         hints_.showInstructions(shot_.indicateContinuingLastGame());
+        teacher_.roundStarted();
         // Every piece now stands on its square: keep this board, so that a crash or a kill
         // between turns resumes exactly here.
         saveProgress();

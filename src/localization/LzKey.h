@@ -71,6 +71,11 @@ enum class LzKey : int {
     AchievementsEarned,  // {0} earned of {1}
     // The final dialog's best-score line when the game has just set it.
     NewBestScore,
+    // What the first games teach, once each, in the hint label.
+    LessonSlingshot,
+    LessonRaftColours,
+    LessonLifeRings,
+    LessonGaps,
 };
 
 }  // namespace sharkpack

@@ -126,6 +126,14 @@ void boundAchievements(std::vector<AchieveId>& achieves, std::vector<std::string
     achieves = std::move(kept);
 }
 
+// Keeps the lessons the game knows; a bit past them is a later game's or damage, and teaches nothing here.
+void boundLessons(LessonSet& seen, std::vector<std::string>& changes) {
+    const LessonSet unknown = seen & static_cast<LessonSet>(~kAllLessons);
+    if (unknown == 0) return;
+    changes.push_back("the lessons seen hold the unknown bits " + std::to_string(unknown) + "; they are dropped");
+    seen &= kAllLessons;
+}
+
 }  // namespace
 
 std::optional<std::string> unplayableBoardReason(const SavedBoardData& board) {
@@ -149,6 +157,7 @@ BoundedSave boundSave(SaveObject save) {
     clampInto(save.bestScore, 0, kMaxRound, "the best score", bounded.changes);
     if (save.gameStats) boundStats(*save.gameStats, bounded.changes);
     if (save.achieves) boundAchievements(*save.achieves, bounded.changes);
+    boundLessons(save.lessonsSeen, bounded.changes);
     bounded.save = std::move(save);
     return bounded;
 }

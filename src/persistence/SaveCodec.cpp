@@ -227,9 +227,10 @@ void writeSave(Writer& w, const SaveObject& save) {
     w.flag(save.playBenchmarkTwo);
     w.flag(save.regularThemeActive);
     w.flag(save.playBenchmarkThree);
+    w.unsignedLE(save.lessonsSeen);
 }
 
-SaveObject readSave(Reader& r) {
+SaveObject readSave(Reader& r, uint16_t version) {
     SaveObject save;
     save.bestScore = r.i32();
     save.soundOff = r.flag();
@@ -241,6 +242,8 @@ SaveObject readSave(Reader& r) {
     save.playBenchmarkTwo = r.flag();
     save.regularThemeActive = r.flag();
     save.playBenchmarkThree = r.flag();
+    // Version 1 knew no lessons; whether its player needs them follows from how far they have come.
+    save.lessonsSeen = version >= 2 ? r.unsignedLE<LessonSet>() : lessonsSeenByEarlierPlayer(save.bestScore);
     return save;
 }
 
@@ -248,12 +251,18 @@ uint32_t trailingChecksum(std::span<const uint8_t> bytes) {
     return Reader(bytes.last(kChecksumBytes)).unsignedLE<uint32_t>();
 }
 
+// What a file's checksum covers: version 1 the payload alone, every later version all the bytes before it.
+std::span<const uint8_t> checksummed(std::span<const uint8_t> file, uint16_t version) {
+    if (version == 1) return file.subspan(kSaveHeaderBytes, file.size() - kSaveHeaderBytes - kChecksumBytes);
+    return file.first(file.size() - kChecksumBytes);
+}
+
 // Every version after 1 ends in a CRC-32 of all the bytes before it, header included, so that this reader
 // can tell a newer game's file from a damaged one of its own: a flipped bit in the version field no longer
 // matches.
-bool isLaterVersionFile(std::span<const uint8_t> bytes) {
+bool isLaterVersionFile(std::span<const uint8_t> bytes, uint16_t version) {
     if (bytes.size() < kSaveHeaderBytes + kChecksumBytes) return false;
-    return trailingChecksum(bytes) == crc32(bytes.first(bytes.size() - kChecksumBytes));
+    return trailingChecksum(bytes) == crc32(checksummed(bytes, version));
 }
 
 SaveReading damaged(std::string problem) {
@@ -274,7 +283,7 @@ std::vector<uint8_t> frameSavePayload(std::span<const uint8_t> payload) {
     w.unsignedLE(kSaveFormatVersion);
     w.unsignedLE(static_cast<uint32_t>(payload.size()));
     w.raw(payload);
-    w.unsignedLE(crc32(payload));
+    w.unsignedLE(crc32(w.bytes()));
     return std::move(w.bytes());
 }
 
@@ -293,19 +302,18 @@ SaveReading readSaveFile(std::span<const uint8_t> bytes) {
     if (!header.ok()) return damaged("it is shorter than a save file's header");
     if (!std::ranges::equal(magic, kMagic)) return damaged("it does not start with SHKP");
     if (version > kSaveFormatVersion) {
-        if (isLaterVersionFile(bytes)) return {.kind = SaveReading::Kind::NewerVersion, .version = version};
+        if (isLaterVersionFile(bytes, version)) return {.kind = SaveReading::Kind::NewerVersion, .version = version};
         return damaged("it names format version " + std::to_string(version) + " but its checksum does not match");
     }
-    if (version != kSaveFormatVersion) return damaged("its format version " + std::to_string(version) + " is unknown");
+    if (version < kOldestSaveFormatVersion) return damaged("its format version " + std::to_string(version) + " is unknown");
     if (length > kSaveMaxPayloadBytes || bytes.size() != kSaveHeaderBytes + length + kChecksumBytes) {
         return damaged("its length field says " + std::to_string(length) + " bytes of payload, but the file holds " +
                        std::to_string(bytes.size()) + " bytes");
     }
-    const auto payload = bytes.subspan(kSaveHeaderBytes, length);
-    if (trailingChecksum(bytes) != crc32(payload)) return damaged("its checksum does not match");
+    if (trailingChecksum(bytes) != crc32(checksummed(bytes, version))) return damaged("its checksum does not match");
 
-    Reader r(payload);
-    SaveObject save = readSave(r);
+    Reader r(bytes.subspan(kSaveHeaderBytes, length));
+    SaveObject save = readSave(r, version);
     r.expectEnd();
     if (!r.ok()) return damaged(r.problem());
     return {.kind = SaveReading::Kind::Record, .record = std::move(save), .version = version};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/AchieveId.h"
+#include "core/Lessons.h"
 
 namespace sharkpack {
 
@@ -102,6 +103,7 @@ struct SaveObject {
     bool playBenchmarkTwo = false;
     bool regularThemeActive = true;
     bool playBenchmarkThree = false;
+    LessonSet lessonsSeen = 0;  // the rules the game has taught this player
 
     // Compares the saved board by value, not by address.
     bool operator==(const SaveObject& other) const {
@@ -111,7 +113,8 @@ struct SaveObject {
         return sameBoard && bestScore == other.bestScore && soundOff == other.soundOff &&
                gameStats == other.gameStats && achieves == other.achieves &&
                playBenchmarkOne == other.playBenchmarkOne && playBenchmarkTwo == other.playBenchmarkTwo &&
-               regularThemeActive == other.regularThemeActive && playBenchmarkThree == other.playBenchmarkThree;
+               regularThemeActive == other.regularThemeActive && playBenchmarkThree == other.playBenchmarkThree &&
+               lessonsSeen == other.lessonsSeen;
     }
 };
 

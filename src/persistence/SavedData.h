@@ -77,6 +77,10 @@ public:
     bool hasHitPlayBenchmarkTwo() const { return save_.playBenchmarkTwo; }
     bool hasHitPlayBenchmarkThree() const { return save_.playBenchmarkThree; }
 
+    // The rules taught so far. In memory only, like the markers: the next write keeps them.
+    bool hasSeenLesson(Lesson lesson) const { return (save_.lessonsSeen & lessonBit(lesson)) != 0; }
+    void sawLesson(Lesson lesson) { save_.lessonsSeen |= lessonBit(lesson); }
+
     void setSpecialThemeActive(bool active) { save_.regularThemeActive = !active; }
     bool lastActiveThemeWasSpecial() const { return !save_.regularThemeActive; }
 

@@ -159,7 +159,7 @@ TEST_F(SaveFolderTest, ANewerGamesSaveStopsTheStartAndStaysByteForByte) {
     const auto run = runSharkpack({"--headless", "--autoplay", "--seconds", "60", "--data-dir", dir.str()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("sharkpack: not starting: " + save.string() +
-                           " is from a newer version of the game (save format 3); this version reads format 1 "
+                           " is from a newer version of the game (save format 3); this version reads format 2 "
                            "and leaves the file untouched"),
               std::string::npos)
         << run.err;

@@ -27,7 +27,7 @@ struct Device {
     std::string text(LzKey key) const { return manager.GetString(key); }
 };
 
-constexpr int kLastKey = static_cast<int>(LzKey::NewBestScore);
+constexpr int kLastKey = static_cast<int>(LzKey::LessonGaps);
 // The locked-theme dialog and the unlock banner.
 const LzKey kThemeKeys[] = {LzKey::UnlockThemeTitle, LzKey::UnlockThemeMessage, LzKey::Ok, LzKey::ThemeUnlockedTitle,
                             LzKey::ThemeUnlockedMessage};

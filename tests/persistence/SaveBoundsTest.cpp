@@ -182,6 +182,8 @@ TEST(SaveBoundsTest, LifetimeValuesOutsideWhatPlayProducesAreBroughtIntoRange) {
          "achievement -1 is unknown"},
         {"an achievement twice", [](SaveObject& s) { s.achieves->push_back(AchieveId::HighScore1); },
          [](SaveObject&) {}, "achievement 0 is listed twice"},
+        {"lessons this game does not know", [](SaveObject& s) { s.lessonsSeen |= 0xF0; }, [](SaveObject&) {},
+         "the lessons seen hold the unknown bits 240; they are dropped"},
     };
     for (const LifetimeCase& c : table) {
         SaveObject spoiled = playedRecord();

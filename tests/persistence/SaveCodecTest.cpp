@@ -31,6 +31,7 @@ SaveObject oneOfEverything() {
     save.achieves = std::vector<AchieveId>{AchieveId::Rookie};
     save.playBenchmarkTwo = true;
     save.regularThemeActive = false;
+    save.lessonsSeen = lessonBit(Lesson::RaftColours) | lessonBit(Lesson::Gaps);
     return save;
 }
 
@@ -38,7 +39,8 @@ SaveObject oneOfEverything() {
 namespace kField {
 constexpr std::size_t soundOff = 4, boardPresent = 5, caveInstruct = 15, launchVelX = 18, launchVelY = 22,
                       itemCount = 26, itemRow = 34, statsPresent = 58, lastScoresCount = 72, achievesCount = 85,
-                      firstAchieve = 89, regularTheme = 95, playBenchmarkThree = 96, payloadSize = 97;
+                      firstAchieve = 89, regularTheme = 95, playBenchmarkThree = 96, lessonsSeen = 97,
+                      payloadSize = 98;
 }
 
 std::vector<uint8_t> le32(const std::vector<uint32_t>& values) {
@@ -81,11 +83,12 @@ TEST(SaveCodecTest, FileIsHeaderPayloadAndChecksumLittleEndian) {
     const auto file = encoded(oneOfEverything());
     ASSERT_EQ(file.size(), kSaveHeaderBytes + kField::payloadSize + 4);
     EXPECT_EQ(std::string(file.begin(), file.begin() + 4), "SHKP");
-    EXPECT_EQ(file[4], 1);
+    EXPECT_EQ(file[4], 2);
     EXPECT_EQ(file[5], 0);
     EXPECT_EQ(readLe32(file, 6), kField::payloadSize);
     const auto payload = payloadOf(file);
-    EXPECT_EQ(readLe32(file, file.size() - 4), crc32(payload));
+    EXPECT_EQ(readLe32(file, file.size() - 4), crc32(std::span(file).first(file.size() - 4)))
+        << "the checksum covers the header too";
 
     EXPECT_EQ(readLe32(payload, 0), 1234u) << "bestScore leads";
     EXPECT_EQ(payload[kField::boardPresent], 1);
@@ -93,6 +96,39 @@ TEST(SaveCodecTest, FileIsHeaderPayloadAndChecksumLittleEndian) {
     EXPECT_EQ(readLe32(payload, kField::itemRow), 4u);
     EXPECT_EQ(readLe32(payload, kField::firstAchieve), static_cast<uint32_t>(AchieveId::Rookie));
     EXPECT_EQ(payload[kField::regularTheme], 0);
+    EXPECT_EQ(payload[kField::lessonsSeen], 0b1010) << "a bit per lesson, raft colours and gaps";
+}
+
+// A version 1 file is the payload up to the last marker, checksummed without its header. Its player is
+// taught unless their best shows they learned the rules long ago.
+TEST(SaveCodecTest, AVersionOneFileReadsWithTheLessonsItsBestScoreImplies) {
+    const struct {
+        int32_t best;
+        LessonSet seen;
+    } cases[] = {{0, 0}, {9, 0}, {10, kAllLessons}, {1234, kAllLessons}};
+    for (const auto& c : cases) {
+        SaveObject save = oneOfEverything();
+        save.bestScore = c.best;
+        auto payload = payloadOf(encoded(save));
+        payload.pop_back();
+        const SaveReading reading = readSaveFile(testing_support::versionOneFile(payload));
+        ASSERT_EQ(reading.kind, SaveReading::Kind::Record) << c.best << ": " << reading.problem;
+        EXPECT_EQ(reading.version, 1);
+        save.lessonsSeen = c.seen;
+        EXPECT_TRUE(*reading.record == save) << "best " << c.best;
+    }
+}
+
+TEST(SaveCodecTest, AVersionOneFileIsHeldToItsOwnLayout) {
+    const auto payload = payloadOf(encoded(oneOfEverything()));
+    EXPECT_EQ(readSaveFile(testing_support::versionOneFile(payload)).problem, "bytes follow its last field")
+        << "version 1 has no lessons byte";
+    auto v1 = testing_support::versionOneFile({payload.begin(), payload.end() - 1});
+    v1[4] = 2;
+    EXPECT_EQ(readSaveFile(v1).problem, "its checksum does not match") << "a version 1 file named 2";
+    auto v2 = encoded(oneOfEverything());
+    v2[4] = 1;
+    EXPECT_EQ(readSaveFile(v2).problem, "its checksum does not match") << "a version 2 file named 1";
 }
 
 TEST(SaveCodecTest, EmptyListsStayDistinctFromNone) {
@@ -161,7 +197,7 @@ TEST(SaveCodecTest, MalformedFieldsAreRefusedEvenWithAGoodChecksum) {
         {"35 achievements",
          [&](std::vector<uint8_t>& p) { splice(p, kField::achievesCount, 8, repeatedLe32(35, 1)); }},
         {"theme flag of 2", setByte(kField::regularTheme, 2)},
-        {"last marker missing", [](std::vector<uint8_t>& p) { p.pop_back(); }},
+        {"lessons byte missing", [](std::vector<uint8_t>& p) { p.pop_back(); }},
         {"a byte after the last field", [](std::vector<uint8_t>& p) { p.push_back(0); }},
     };
     const auto payload = payloadOf(encoded(oneOfEverything()));
@@ -170,6 +206,7 @@ TEST(SaveCodecTest, MalformedFieldsAreRefusedEvenWithAGoodChecksum) {
     ASSERT_TRUE(untouched.has_value());
     EXPECT_TRUE(*untouched == oneOfEverything());
     ASSERT_EQ(payload[kField::playBenchmarkThree], 0) << "offsets match the layout";
+    ASSERT_EQ(payload[kField::lessonsSeen], 0b1010) << "offsets match the layout";
 
     for (const Tamper& t : table) {
         auto damaged = payload;
@@ -183,17 +220,17 @@ TEST(SaveCodecTest, MalformedFieldsAreRefusedEvenWithAGoodChecksum) {
 
 TEST(SaveCodecTest, ANewerGamesFileIsToldFromADamagedOne) {
     const std::vector<uint8_t> somePayload{1, 2, 3, 4, 5};
-    for (uint16_t version : {uint16_t{2}, uint16_t{7}, uint16_t{0xFFFF}}) {
+    for (uint16_t version : {uint16_t{3}, uint16_t{7}, uint16_t{0xFFFF}}) {
         const SaveReading newer = readSaveFile(testing_support::laterVersionFile(version, somePayload));
         EXPECT_EQ(newer.kind, SaveReading::Kind::NewerVersion) << version;
         EXPECT_EQ(newer.version, version);
         EXPECT_FALSE(newer.record.has_value());
     }
-    auto flipped = testing_support::laterVersionFile(2, somePayload);
+    auto flipped = testing_support::laterVersionFile(3, somePayload);
     flipped[kSaveHeaderBytes + 1] ^= 0x10;
     const SaveReading damaged = readSaveFile(flipped);
     EXPECT_EQ(damaged.kind, SaveReading::Kind::Damaged) << "a newer file with a flipped bit is damaged";
-    EXPECT_EQ(damaged.problem, "it names format version 2 but its checksum does not match");
+    EXPECT_EQ(damaged.problem, "it names format version 3 but its checksum does not match");
 }
 
 // Whichever bit of a good file flips (magic, version, length, payload or checksum), it reads as damage:

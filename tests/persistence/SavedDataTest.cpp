@@ -210,6 +210,7 @@ std::vector<Damage> damages() {
          }},
         {"wrong magic", setByte(0, 'X')},
         {"future version", setByte(4, kSaveFormatVersion + 1)},
+        {"version set back to 1, whose checksum leaves out the header", setByte(4, 1)},
         {"bad checksum",
          [](Bytes b) {
              b.back() ^= 0x01;
@@ -297,7 +298,7 @@ TEST_F(SavedDataTest, WithNoPreviousCopyADamagedSaveIsStillKeptAside) {
 // A newer game's file is never written over, nor is the previous copy beside it: this run says which
 // version it found and which it reads, and writes nothing at all.
 TEST_F(SavedDataTest, ANewerGamesFileIsLeftAsItIs) {
-    const Bytes newer = testing_support::laterVersionFile(2, Bytes(40, 0xA5));
+    const Bytes newer = testing_support::laterVersionFile(3, Bytes(40, 0xA5));
     const Bytes previous = encodeSave(fullRecord()).value();
     writeBytes(saveFile(), newer);
     writeBytes(previousFile(), previous);
@@ -305,7 +306,7 @@ TEST_F(SavedDataTest, ANewerGamesFileIsLeftAsItIs) {
     SavedData data(folder());
     ASSERT_TRUE(data.leaveAlone());
     const std::string said = saveFile().string() +
-                             " is from a newer version of the game (save format 2); this version reads format 1 "
+                             " is from a newer version of the game (save format 3); this version reads format 2 "
                              "and leaves the file untouched";
     EXPECT_EQ(*data.leaveAlone(), said);
     EXPECT_TRUE(log.saw(said));
@@ -383,6 +384,35 @@ TEST_F(SavedDataTest, AnUnplayableGameIsDroppedWithALineNamingTheFile) {
     EXPECT_TRUE(data.saveObject() == expected);
     EXPECT_TRUE(log.saw(saveFile().string() +
                         ": the game in progress is dropped: its pack of sharks 0 is outside 3 to 1002"));
+}
+
+// A save of the format before the lessons loads whole, its player untaught; the next write stores the new
+// format and the previous generation keeps the old bytes as they were.
+TEST_F(SavedDataTest, AVersionOneSaveLoadsUntaughtAndIsWrittenAnewInTheCurrentFormat) {
+    SaveObject old = fullRecord();
+    old.bestScore = 9;
+    Bytes payload = encodeSave(old).value();
+    payload = Bytes(payload.begin() + kSaveHeaderBytes, payload.end() - 5);  // no checksum, no lessons byte
+    const Bytes versionOne = testing_support::versionOneFile(payload);
+    writeBytes(saveFile(), versionOne);
+    SavedData data(folder());
+    EXPECT_TRUE(data.saveObject() == old);
+    EXPECT_FALSE(data.hasSeenLesson(Lesson::Slingshot));
+
+    ASSERT_TRUE(data.newScore(10));
+    EXPECT_EQ(readBytes(saveFile())[4], kSaveFormatVersion);
+    EXPECT_EQ(readBytes(previousFile()), versionOne);
+    EXPECT_EQ(SavedData(folder()).getBestScore(), 10);
+}
+
+TEST_F(SavedDataTest, LessonsThisGameDoesNotKnowAreDroppedWithALineNamingTheFile) {
+    SaveObject spoiled = fullRecord();
+    spoiled.lessonsSeen = 0xFF;
+    testing_support::writeSave(saveFile(), spoiled);
+    LogCapture log;
+    SavedData data(folder());
+    EXPECT_EQ(data.saveObject().lessonsSeen, kAllLessons);
+    EXPECT_TRUE(log.saw(saveFile().string() + ": the lessons seen hold the unknown bits 240; they are dropped"));
 }
 
 TEST_F(SavedDataTest, AStaleTemporaryFileFromAnInterruptedWriteIsIgnored) {
@@ -508,6 +538,7 @@ TEST_F(SavedDataTest, MemoryOnlySettingsWaitForTheNextWrite) {
     data.setSoundOn(false);
     data.setSpecialThemeActive(true);
     data.hitPlayBenchmarkTwo();
+    data.sawLesson(Lesson::Gaps);
     EXPECT_EQ(data.getGameStats().cumulativeScore, 0);
     data.postScore(30, false);
     EXPECT_EQ(data.writeCount(), 0);
@@ -520,6 +551,8 @@ TEST_F(SavedDataTest, MemoryOnlySettingsWaitForTheNextWrite) {
     EXPECT_TRUE(later.lastActiveThemeWasSpecial());
     EXPECT_TRUE(later.hasHitPlayBenchmarkTwo());
     EXPECT_FALSE(later.hasHitPlayBenchmarkOne() || later.hasHitPlayBenchmarkThree());
+    EXPECT_TRUE(later.hasSeenLesson(Lesson::Gaps));
+    EXPECT_FALSE(later.hasSeenLesson(Lesson::Slingshot));
     EXPECT_EQ(later.getGameStats().lastScores, (std::vector<int32_t>{40, 30}));
     EXPECT_EQ(later.getGameStats().cumulativeScore, 70);
 }

@@ -46,7 +46,20 @@ inline sharkpack::SaveObject playedLifetime() {
                                       .lastScores = std::vector<int32_t>{40, 12},
                                       .cumulativeScore = 52};
     save.achieves = std::vector<sharkpack::AchieveId>{sharkpack::AchieveId::HighScore1, sharkpack::AchieveId::Rookie};
+    save.lessonsSeen = sharkpack::lessonBit(sharkpack::Lesson::Slingshot) | sharkpack::lessonBit(sharkpack::Lesson::Gaps);
     return save;
+}
+
+// A file as version 1 wrote it: no lessons seen at the payload's end, and a checksum of the payload alone.
+inline Bytes versionOneFile(const Bytes& payload) {
+    Bytes file{'S', 'H', 'K', 'P', 1, 0};
+    const auto appendLE = [&](uint32_t value) {
+        for (int i = 0; i < 4; ++i) file.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    };
+    appendLE(static_cast<uint32_t>(payload.size()));
+    file.insert(file.end(), payload.begin(), payload.end());
+    appendLE(sharkpack::crc32(payload));
+    return file;
 }
 
 // A file as a later format version writes it: its checksum covers the header as well as the payload.

@@ -68,6 +68,10 @@ LocalizationMap ChineseSimplifiedMap::getMap() {
         {LzKey::NoGamesYetHint, "玩一局，创下你的第一个记录"},
         {LzKey::AchievementsEarned, "已获得 {0}/{1}"},
         {LzKey::NewBestScore, "新纪录："},
+        {LzKey::LessonSlingshot, "像弹弓一样，朝目标的反方向拉！"},
+        {LzKey::LessonRaftColours, "木筏越红，离你的洞穴越近！"},
+        {LzKey::LessonLifeRings, "每个救生圈都能让鲨鱼群多一条鲨鱼！"},
+        {LzKey::LessonGaps, "鲨鱼会从珊瑚之间的缺口游出去！"},
     };
 }
 

@@ -68,6 +68,10 @@ LocalizationMap ChineseTraditionalMap::getMap() {
         {LzKey::NoGamesYetHint, "玩一局，創下你的第一個紀錄"},
         {LzKey::AchievementsEarned, "已獲得 {0}/{1}"},
         {LzKey::NewBestScore, "新紀錄："},
+        {LzKey::LessonSlingshot, "像彈弓一樣，朝目標的反方向拉！"},
+        {LzKey::LessonRaftColours, "木筏越紅，離你的洞穴越近！"},
+        {LzKey::LessonLifeRings, "每個救生圈都能讓鯊魚群多一條鯊魚！"},
+        {LzKey::LessonGaps, "鯊魚會從珊瑚之間的缺口游出去！"},
     };
 }
 

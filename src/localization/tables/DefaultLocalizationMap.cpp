@@ -68,6 +68,10 @@ LocalizationMap DefaultLocalizationMap::getMap() {
         {LzKey::NoGamesYetHint, "play a game to set your first best score"},
         {LzKey::AchievementsEarned, "{0} of {1} earned"},
         {LzKey::NewBestScore, "new best score: "},
+        {LzKey::LessonSlingshot, "pull away from your target, like a slingshot!"},
+        {LzKey::LessonRaftColours, "the redder the raft, the closer to your cave!"},
+        {LzKey::LessonLifeRings, "a life ring adds a shark to your pack!"},
+        {LzKey::LessonGaps, "sharks leave through the gaps in the coral!"},
     };
 }
 

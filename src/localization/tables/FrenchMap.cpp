@@ -68,6 +68,10 @@ LocalizationMap FrenchMap::getMap() {
         {LzKey::NoGamesYetHint, "joue une partie pour établir ton premier record"},
         {LzKey::AchievementsEarned, "{0} sur {1} obtenus"},
         {LzKey::NewBestScore, "Nouveau record : "},
+        {LzKey::LessonSlingshot, "tire vers l'arrière, comme un lance-pierre !"},
+        {LzKey::LessonRaftColours, "plus un radeau est rouge, plus il est proche !"},
+        {LzKey::LessonLifeRings, "chaque bouée ajoute un requin à ta meute !"},
+        {LzKey::LessonGaps, "les requins sortent par les trous du corail !"},
     };
 }
 

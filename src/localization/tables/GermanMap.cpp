@@ -68,6 +68,10 @@ LocalizationMap GermanMap::getMap() {
         {LzKey::NoGamesYetHint, "spiel eine Runde und stell deinen ersten Rekord auf"},
         {LzKey::AchievementsEarned, "{0} von {1} erreicht"},
         {LzKey::NewBestScore, "Neuer Rekord: "},
+        {LzKey::LessonSlingshot, "zieh vom Ziel weg, wie bei einer Schleuder!"},
+        {LzKey::LessonRaftColours, "je röter das Floß, desto näher an der Höhle!"},
+        {LzKey::LessonLifeRings, "jeder Rettungsring bringt einen Hai mehr!"},
+        {LzKey::LessonGaps, "Haie entkommen durch die Lücken im Riff!"},
     };
 }
 

@@ -68,6 +68,10 @@ LocalizationMap ItalianMap::getMap() {
         {LzKey::NoGamesYetHint, "gioca una partita per stabilire il tuo primo record"},
         {LzKey::AchievementsEarned, "{0} su {1} ottenuti"},
         {LzKey::NewBestScore, "Nuovo record: "},
+        {LzKey::LessonSlingshot, "tira dalla parte opposta, come una fionda!"},
+        {LzKey::LessonRaftColours, "più la zattera è rossa, più è vicina!"},
+        {LzKey::LessonLifeRings, "ogni salvagente ti dà uno squalo in più!"},
+        {LzKey::LessonGaps, "gli squali escono dai varchi tra i coralli!"},
     };
 }
 

@@ -68,6 +68,10 @@ LocalizationMap JapaneseMap::getMap() {
         {LzKey::NoGamesYetHint, "プレイして最初の記録を作ろう"},
         {LzKey::AchievementsEarned, "{1}個中{0}個を達成"},
         {LzKey::NewBestScore, "ベストスコア更新："},
+        {LzKey::LessonSlingshot, "ねらいと逆向きに引っぱろう！"},
+        {LzKey::LessonRaftColours, "いかだが赤いほど、洞窟に近い！"},
+        {LzKey::LessonLifeRings, "浮き輪を取るとサメが1匹ふえる！"},
+        {LzKey::LessonGaps, "サメはサンゴのすき間から出ていく！"},
     };
 }
 

@@ -68,6 +68,10 @@ LocalizationMap KoreanMap::getMap() {
         {LzKey::NoGamesYetHint, "게임을 플레이해서 첫 기록을 세워 보세요"},
         {LzKey::AchievementsEarned, "{1}개 중 {0}개 달성"},
         {LzKey::NewBestScore, "최고 점수 경신: "},
+        {LzKey::LessonSlingshot, "새총처럼 목표의 반대쪽으로 당기세요!"},
+        {LzKey::LessonRaftColours, "뗏목이 빨갈수록 동굴에 가까워요!"},
+        {LzKey::LessonLifeRings, "구명 튜브마다 상어가 한 마리 늘어요!"},
+        {LzKey::LessonGaps, "상어는 산호 사이의 틈으로 빠져나가요!"},
     };
 }
 

@@ -68,6 +68,10 @@ LocalizationMap PortugueseMap::getMap() {
         {LzKey::NoGamesYetHint, "jogue uma partida para marcar seu primeiro recorde"},
         {LzKey::AchievementsEarned, "{0} de {1} conquistadas"},
         {LzKey::NewBestScore, "Novo recorde: "},
+        {LzKey::LessonSlingshot, "puxe para trás, como um estilingue!"},
+        {LzKey::LessonRaftColours, "a jangada fica vermelha ao se aproximar!"},
+        {LzKey::LessonLifeRings, "cada boia salva-vidas dá mais um tubarão!"},
+        {LzKey::LessonGaps, "os tubarões saem pelas brechas dos corais!"},
     };
 }
 

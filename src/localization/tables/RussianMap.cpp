@@ -68,6 +68,10 @@ LocalizationMap RussianMap::getMap() {
         {LzKey::NoGamesYetHint, "сыграй, чтобы поставить первый рекорд"},
         {LzKey::AchievementsEarned, "получено {0} из {1}"},
         {LzKey::NewBestScore, "Новый рекорд: "},
+        {LzKey::LessonSlingshot, "тяни в сторону от цели, как из рогатки!"},
+        {LzKey::LessonRaftColours, "чем краснее плот, тем ближе к пещере!"},
+        {LzKey::LessonLifeRings, "спасательный круг даёт ещё одну акулу!"},
+        {LzKey::LessonGaps, "акулы уплывают через проходы в рифе!"},
     };
 }
 

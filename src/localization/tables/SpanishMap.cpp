@@ -68,6 +68,10 @@ LocalizationMap SpanishMap::getMap() {
         {LzKey::NoGamesYetHint, "juega una partida para marcar tu primer récord"},
         {LzKey::AchievementsEarned, "{0} de {1} conseguidos"},
         {LzKey::NewBestScore, "Nuevo récord: "},
+        {LzKey::LessonSlingshot, "¡tira hacia atrás, como con un tirachinas!"},
+        {LzKey::LessonRaftColours, "¡cuanto más roja la balsa, más cerca está!"},
+        {LzKey::LessonLifeRings, "¡cada salvavidas te da un tiburón más!"},
+        {LzKey::LessonGaps, "¡los tiburones salen por los huecos del coral!"},
     };
 }
 
