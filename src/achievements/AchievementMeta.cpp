@@ -1,7 +1,8 @@
 #include "achievements/AchievementMeta.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "localization/LocalizationManager.h"
@@ -23,8 +24,10 @@ std::string decimal(int32_t value) { return std::to_string(value); }
 // The shortest form that reads back as the same float: 75.0 is "75".
 std::string shortest(float value) {
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    for (int digits = 1;; ++digits) {  // nine always read back (the browser build has no to_chars for floats)
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+        if (digits >= 9 || std::strtof(buffer, nullptr) == value) return buffer;
+    }
 }
 
 struct Texts {

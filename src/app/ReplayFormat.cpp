@@ -57,7 +57,8 @@ std::optional<int> indexOf(const std::array<const char*, N>& names, const std::s
 }
 
 const RecordedFile* recordedFile(std::string_view name) {
-    const auto it = std::ranges::find(kRecordedFiles, name, &RecordedFile::name);
+    const auto it = std::find_if(kRecordedFiles.begin(), kRecordedFiles.end(),
+                                 [name](const RecordedFile& file) { return file.name == name; });
     return it == kRecordedFiles.end() ? nullptr : &*it;
 }
 
@@ -184,7 +185,7 @@ std::string parseFile(Reader& in, const std::vector<std::string>& w, DataFiles& 
     const std::string& name = w[2];
     const RecordedFile* recorded = w.size() == 3 ? recordedFile(name) : nullptr;
     if (!recorded) return in.error("file '" + excerpt(name) + "' is not one a replay records");
-    if (std::ranges::find(files, name, &DataFiles::value_type::first) != files.end())
+    if (std::any_of(files.begin(), files.end(), [&name](const auto& file) { return file.first == name; }))
         return in.error("file " + name + " is there twice");
     uint64_t size = 0;
     if (!parseNumber(w[1], size) || size > recorded->maxBytes)

@@ -19,7 +19,7 @@ class SceneAudio;
 class Score;
 class TurnTally;
 struct GameSceneAssets;
-struct SavedBoardItem;
+class SavedBoardItem;
 
 // The rafts of one game: they drift a square toward the cave each turn, new ones come in with the score as their
 // life, their colours tell their ring, and a raft that sinks leaves a splash from a pool of effects.

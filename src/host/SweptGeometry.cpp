@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace host::swept {
@@ -67,7 +68,8 @@ Separation separateBox(const Obstacle& o, Vec2 centre, float radius) {
         {p.y - o.min.y, {0, -1}, {p.x, o.min.y}},
         {o.max.y - p.y, {0, 1}, {p.x, o.max.y}},
     };
-    const Face& exit = *std::ranges::min_element(faces, {}, &Face::depth);
+    const Face& exit = *std::min_element(std::begin(faces), std::end(faces),
+                                         [](const Face& a, const Face& b) { return a.depth < b.depth; });
     return {-exit.depth - radius, o.frame.toWorldDirection(exit.normal), o.frame.toWorld(exit.point)};
 }
 

@@ -65,7 +65,7 @@ std::string temporaryName(const std::string& path) {
 }
 
 bool allDigits(std::string_view text) {
-    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // "<file>.tmp" (earlier versions) or "<file>.tmp-<process>-<write>".

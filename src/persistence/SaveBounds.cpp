@@ -117,7 +117,7 @@ void boundAchievements(std::vector<AchieveId>& achieves, std::vector<std::string
         const int32_t number = static_cast<int32_t>(id);
         if (number < 0 || number >= kAchieveCount) {
             changes.push_back("achievement " + std::to_string(number) + " is unknown; it is dropped");
-        } else if (std::ranges::find(kept, id) != kept.end()) {
+        } else if (std::find(kept.begin(), kept.end(), id) != kept.end()) {
             changes.push_back("achievement " + std::to_string(number) + " is listed twice; the repeat is dropped");
         } else {
             kept.push_back(id);

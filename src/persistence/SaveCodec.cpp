@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 // Only the standard library and the record headers: the fuzzer builds this file on its own.
@@ -26,6 +26,19 @@ constexpr std::array<uint32_t, 256> makeCrcTable() {
 }
 constexpr std::array<uint32_t, 256> kCrcTable = makeCrcTable();
 
+// A float's IEEE 754 bits and back (std::bit_cast, which the browser build's library lacks).
+static_assert(sizeof(float) == sizeof(uint32_t));
+uint32_t bitsOf(float value) {
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+float floatOf(uint32_t bits) {
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
 // Appends little-endian values. Values the reader would refuse still get written, but mark the result as
 // not fitting, so a record is only ever saved in a form that decodes again. What a game can use is a
 // question for the reader's bounds (SaveBounds), not for the format.
@@ -40,7 +53,7 @@ public:
     void flag(bool value) { unsignedLE<uint8_t>(value ? 1 : 0); }
     void f32(float value) {
         require(std::isfinite(value));
-        unsignedLE(std::bit_cast<uint32_t>(value));
+        unsignedLE(bitsOf(value));
     }
     void count(std::size_t count, std::size_t max) {
         require(count <= max);
@@ -88,7 +101,7 @@ public:
         return byte == 1;
     }
     float f32() {
-        const float value = std::bit_cast<float>(unsignedLE<uint32_t>());
+        const float value = floatOf(unsignedLE<uint32_t>());
         require(std::isfinite(value), "a velocity is not a finite number");
         return value;
     }
@@ -300,7 +313,7 @@ SaveReading readSaveFile(std::span<const uint8_t> bytes) {
     const auto version = header.unsignedLE<uint16_t>();
     const auto length = header.unsignedLE<uint32_t>();
     if (!header.ok()) return damaged("it is shorter than a save file's header");
-    if (!std::ranges::equal(magic, kMagic)) return damaged("it does not start with SHKP");
+    if (!std::equal(magic.begin(), magic.end(), kMagic.begin(), kMagic.end())) return damaged("it does not start with SHKP");
     if (version > kSaveFormatVersion) {
         if (isLaterVersionFile(bytes, version)) return {.kind = SaveReading::Kind::NewerVersion, .version = version};
         return damaged("it names format version " + std::to_string(version) + " but its checksum does not match");

@@ -127,7 +127,7 @@ std::string previousGenerationPath(const std::string& path) { return path + ".pr
 
 GenerationsWrite writeSaveGenerations(const std::string& path, std::span<const uint8_t> bytes,
                                       const std::optional<std::vector<uint8_t>>& replaced) {
-    const bool keepReplaced = replaced && !std::ranges::equal(*replaced, bytes);
+    const bool keepReplaced = replaced && !std::equal(replaced->begin(), replaced->end(), bytes.begin(), bytes.end());
     GenerationsWrite written;
     written.previousKept = !keepReplaced || keepAsPrevious(path, *replaced);
     replaceFileAtomically(path, bytes, written.failure);

@@ -13,7 +13,7 @@ namespace {
 
 bool isRegisteredAchievement(const std::string& id) {
     const auto& ids = game_service_ids::achievements;
-    return !id.empty() && std::ranges::find(ids, id) != ids.end();
+    return !id.empty() && std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 }  // namespace
