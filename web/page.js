@@ -137,18 +137,42 @@
   }
 
   let hidden = false;
+
+  // Browsers let a page make sound only after a tap, a click or a key: SDL asks at the first touchstart,
+  // which Chrome does not count, so the page asks again at each of those until the sound runs. Sound stops
+  // while the page is hidden and goes on from the same place.
+  function audioContext() {
+    return window.Module && Module.SDL2 && Module.SDL2.audioContext;
+  }
+  function resumeSound() {
+    const context = audioContext();
+    if (context && context.state !== 'running' && !hidden) context.resume().catch(() => {});
+  }
+  function suspendSound() {
+    const context = audioContext();
+    if (context && context.state === 'running') context.suspend().catch(() => {});
+  }
+
   function pageHidden(nowHidden) {
     if (nowHidden === hidden) return;
     hidden = nowHidden;
     if (hooks.ready) Module._sharkpack_page_hidden(hidden ? 1 : 0);
-    if (hidden) flusher.request();
+    if (hidden) {
+      suspendSound();
+      flusher.request();
+    } else {
+      resumeSound();
+    }
   }
 
-  // The back gesture pops an entry of our own, so that it reaches the game as its back key instead of
-  // leaving the page; the entry is put back for the next one.
+  // The back gesture pops an entry of our own, so that it reaches the game as its back key (closing a menu
+  // or a dialog, or quitting the game, which saves it) instead of leaving the page; the entry is put back for
+  // the next one. Once the game has quit, back leaves the page as usual.
+  let ended = false;
   function catchBackGesture() {
     history.pushState({ sharkpack: true }, '');
     window.addEventListener('popstate', () => {
+      if (ended) return;
       if (hooks.ready) Module._sharkpack_back();
       history.pushState({ sharkpack: true }, '');
     });
@@ -161,13 +185,19 @@
     // Pinch and double-tap zoom, and the context menu of a long press.
     for (const type of ['gesturestart', 'dblclick', 'contextmenu'])
       document.addEventListener(type, (event) => event.preventDefault());
+    for (const type of ['pointerup', 'touchend', 'click', 'keydown'])
+      document.addEventListener(type, resumeSound, true);
     catchBackGesture();
   }
 
+  // The game quits on its back key: the page goes back to wherever the player came from, past its own entry;
+  // with nowhere to go it stays, offering a new start.
   function onGameEnded(code) {
+    ended = true;
     flusher.flushed().then(() => {
       if (code === 0) {
         showMessage('Your game is saved. Tap to play again.', () => location.reload());
+        history.go(-2);
       } else {
         showMessage('Sharkpack stopped' + (lastError ? ': ' + lastError.replace(/^sharkpack: /, '') : '.') +
                     ' Tap to try again.', () => location.reload());

@@ -78,8 +78,10 @@ build_tree() {
     fi
 }
 
+# Configured once (about 15 s of emcc checks); the build configures itself again when a CMake file changes.
 build_game() {
-    quietly "configuring the browser build" "$GAME.configure.log" emcmake cmake -S "$ROOT" -B "$GAME" -G Ninja \
+    grep -qxF "SHARKPACK_WEB_ASSETS:PATH=$TREE" "$GAME/CMakeCache.txt" 2>/dev/null && [ -f "$GAME/build.ninja" ] ||
+        quietly "configuring the browser build" "$GAME.configure.log" emcmake cmake -S "$ROOT" -B "$GAME" -G Ninja \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" \
         -DSHARKPACK_WEB_ASSETS="$TREE"
     quietly "the browser build" "$GAME.build.log" cmake --build "$GAME" -j "$JOBS" --target sharkpack
