@@ -221,87 +221,123 @@ bool everyFileWritten() {
 
 }  // namespace
 
-int run(const Options& given, const std::vector<ScriptEvent>& script) {
+// Everything a run holds, in the order it is made (and the reverse order it goes).
+struct Run::State {
+    Options options;
+    std::vector<ScriptEvent> script;
+    std::optional<Replay> replay;
+    std::optional<ScratchFolder> scratch;
+    std::optional<host::SdlPlatform> platform;
+    std::optional<sharkpack::DataFolderLock> lock;  // held until the run has written its last file
+    std::unique_ptr<host::Backend> backend;
+    std::unique_ptr<host::AudioDevice> audio;
+    std::optional<host::Host> host;
+    std::unique_ptr<ReplayRecorder> recorder;
+    host::SdlWindowBackend* window = nullptr;
+    std::optional<ScriptPlayer> player;
+    std::optional<ReplayPlayer> playback;
+    sharkpack::AimControls controls;
+    std::unique_ptr<Driver> driver;
+    sharkpack::GameInvariants invariants;
+    long long frames = 0;
+    std::optional<int> exitCode;
+};
+
+Run::Run(const Options& given, const std::vector<ScriptEvent>& script) : state_(std::make_unique<State>()) {
+    State& s = *state_;
     ignoreFileSizeSignal();
     host::debuglog::setVerbose(given.verbose);
-    Options options = given;
+    s.options = given;
+    s.script = script;
+    Options& options = s.options;
     // --lang, else the desktop's locale variables; when none is set the platform asks the system itself.
     if (options.language.empty())
         options.language = sharkpack::desktopLanguage(sharkpack::LocaleEnvironment::fromProcess());
-    std::optional<Replay> replay;
-    std::optional<ScratchFolder> scratch;
     if (!options.replayPath.empty()) {
         ReplayLoad load = loadReplay(options.replayPath);
         if (!load.error.empty()) {
             std::fprintf(stderr, "sharkpack: %s\n", load.error.c_str());
-            return kBadReplay;
+            s.exitCode = kBadReplay;
+            return;
         }
-        replay = std::move(load.replay);
-        startLike(replay->start, options, scratch);
+        s.replay = std::move(load.replay);
+        startLike(s.replay->start, options, s.scratch);
     }
     // Nobody watches over a headless run, and a replay must not repeat the outside effects of its recording.
     using Links = host::SdlPlatform::Links;
-    const Links links = options.headless || replay ? Links::ToLog : Links::ToDesktop;
-    host::SdlPlatform platform(kAppName, dataDirOverride(options), options.language, links);
-    // Held until the run has written its last file.
-    const sharkpack::DataFolderLock lock(platform.dataDir());
+    const Links links = options.headless || s.replay ? Links::ToLog : Links::ToDesktop;
+    host::SdlPlatform& platform = s.platform.emplace(kAppName, dataDirOverride(options), options.language, links);
+    s.lock.emplace(platform.dataDir());
     sharkpack::removeLeftoverTemporaryFiles(platform.dataDir());
     DataFiles startingFiles = options.recordPath.empty() ? DataFiles{} : recordDataFiles(platform.dataDir());
     host::installFontMetrics();
-    auto backend = makeBackend(options);
-    auto audio = makeAudio(options);
-    host::ScreenInfo screen = replay ? replay->start.screen : backend->screen();
+    s.backend = makeBackend(options);
+    s.audio = makeAudio(options);
+    host::ScreenInfo screen = s.replay ? s.replay->start.screen : s.backend->screen();
     screen = withDpiOverride(options, screen);
-    const uint64_t seed = replay ? replay->start.seed : chooseSeed(options);
-    host::Host h(platform, *audio, screen, seed);
+    const uint64_t seed = s.replay ? s.replay->start.seed : chooseSeed(options);
+    host::Host& h = s.host.emplace(platform, *s.audio, screen, seed);
     if (const auto& reason = sharkpack::SavedData::getInstance().leaveAlone()) {
         // Playing on could only end in overwriting the file or in losing the run: say why and stop.
         std::fprintf(stderr, "sharkpack: not starting: %s\n", reason->c_str());
         resetSingletons();
-        return 1;
+        s.exitCode = 1;
+        return;
     }
-    const std::unique_ptr<ReplayRecorder> recorder = makeRecorder(options, h, platform, seed, std::move(startingFiles));
-    h.input().setListener(recorder.get());
-    h.setRenderer(backend->renderer());
-    auto* window = dynamic_cast<host::SdlWindowBackend*>(backend.get());
-    if (replay && window) window->watchOnly();
+    s.recorder = makeRecorder(options, h, platform, seed, std::move(startingFiles));
+    h.input().setListener(s.recorder.get());
+    h.setRenderer(s.backend->renderer());
+    s.window = dynamic_cast<host::SdlWindowBackend*>(s.backend.get());
+    if (s.replay && s.window) s.window->watchOnly();
     scenes::registerScenes(h, options.skipIntro);
     h.loadScene(scenes::firstScene());
 
     static const std::vector<ScriptEvent> kNoScript;  // an lvalue: the player keeps a reference to its events
-    ScriptPlayer player(replay ? kNoScript : script);
-    std::optional<ReplayPlayer> playback;
-    if (replay) playback.emplace(*replay);
-    sharkpack::AimControls controls;
-    const std::unique_ptr<Driver> driver = makeDriver(options, seed);
-    [[maybe_unused]] sharkpack::GameInvariants invariants;
+    s.player.emplace(s.replay ? kNoScript : s.script);
+    if (s.replay) s.playback.emplace(*s.replay);
+    s.driver = makeDriver(options, seed);
     catchStopSignals();
-    long long frames = 0;
-    while (!h.quitRequested() && !limitReached(options, h, frames)) {
-        float delta = backend->nextFrameDelta();
-        if (playback) {
-            if (!playback->deliverNextFrame(h, delta) || (window && window->closeRequested())) break;
-        } else {
-            player.deliverDue(h);
-            controls.beforeFrame(h);
-        }
-        if (driver) driver->beforeFrame(h);
-        backend->pumpEvents(h);
-        stopIfSignalled(h);
-        if (h.quitRequested()) break;
-        keepDpiOverride(options, h);
-        if (recorder) recorder->frame(delta);
-        h.frame(delta);
-#ifndef NDEBUG
-        invariants.check(h);
-#endif
-        h.render();
-        ++frames;
+}
+
+Run::~Run() = default;
+
+bool Run::refused() const { return state_->exitCode.has_value(); }
+
+bool Run::frame() {
+    State& s = *state_;
+    host::Host& h = *s.host;
+    if (h.quitRequested() || limitReached(s.options, h, s.frames)) return false;
+    float delta = s.backend->nextFrameDelta();
+    if (s.playback) {
+        if (!s.playback->deliverNextFrame(h, delta) || (s.window && s.window->closeRequested())) return false;
+    } else {
+        s.player->deliverDue(h);
+        s.controls.beforeFrame(h);
     }
-    if (driver) driver->report(h);
+    if (s.driver) s.driver->beforeFrame(h);
+    s.backend->pumpEvents(h);
+    stopIfSignalled(h);
+    if (h.quitRequested()) return false;
+    keepDpiOverride(s.options, h);
+    if (s.recorder) s.recorder->frame(delta);
+    h.frame(delta);
+#ifndef NDEBUG
+    s.invariants.check(h);
+#endif
+    h.render();
+    ++s.frames;
+    return true;
+}
+
+int Run::finish() {
+    State& s = *state_;
+    if (s.exitCode) return *s.exitCode;
+    host::Host& h = *s.host;
+    if (s.driver) s.driver->report(h);
 
     int code = 0;
-    if (!options.screenshotPath.empty() && !writeScreenshot(h, *backend, options.screenshotPath)) {
+    const Options& options = s.options;
+    if (!options.screenshotPath.empty() && !writeScreenshot(h, *s.backend, options.screenshotPath)) {
         std::fprintf(stderr, "sharkpack: could not write the screenshot %s\n", options.screenshotPath.c_str());
         code = 1;
     }
@@ -312,7 +348,20 @@ int run(const Options& given, const std::vector<ScriptEvent>& script) {
     h.input().setListener(nullptr);
     // In dependency order and while the host still lives, not in the arbitrary order of static destruction.
     resetSingletons();
-    return everyFileWritten() ? code : 1;
+    s.exitCode = everyFileWritten() ? code : 1;
+    return *s.exitCode;
+}
+
+host::Host& Run::host() { return *state_->host; }
+
+host::Backend& Run::backend() { return *state_->backend; }
+
+int run(const Options& options, const std::vector<ScriptEvent>& script) {
+    Run game(options, script);
+    if (game.refused()) return game.finish();
+    while (game.frame()) {
+    }
+    return game.finish();
 }
 
 }  // namespace app

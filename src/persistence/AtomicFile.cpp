@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "host/Platform.h"
+#include "host/StorageFlush.h"
 #include "persistence/DataFile.h"
 #include "persistence/UnwrittenFiles.h"
 
@@ -123,6 +124,7 @@ bool replaceFileAtomically(const std::string& path, std::span<const uint8_t> byt
 bool replaceFileAtomically(const std::string& path, std::span<const uint8_t> bytes, std::string& failure) {
     failure = replace(path, bytes);
     unwritten_files::noteWrite(path, failure);
+    if (failure.empty()) host::storage::committed();
     return failure.empty();
 }
 

@@ -15,7 +15,7 @@ namespace sharkpack {
 // or the new one, never a mix. Anything but a regular file at `path` (a link, a pipe, a folder) is left alone
 // and the write fails. Returns false on any failure; the temporary file is then removed if it was made, and
 // the old file is untouched unless the rename itself went through. Every outcome is noted for the end of the
-// run (persistence/UnwrittenFiles.h).
+// run (persistence/UnwrittenFiles.h); a file put in place is told to the storage (host/StorageFlush.h).
 bool replaceFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
 // The same, saying on failure why in `failure`, naming the file: "DIR/gameData.gd: No space left on device".
 bool replaceFileAtomically(const std::string& path, std::span<const uint8_t> bytes, std::string& failure);

@@ -1,7 +1,8 @@
 // Rasterizes SVG files the way the game does and lays them out on one contact sheet, so art can be
 // reviewed at the size it is drawn:
-//   sharkpack_artpreview OUT.png CELL_PIXELS [--bg RRGGBB] FILE.svg...
-// Each picture is fitted into a CELL_PIXELS square over a checkerboard (or the given colour).
+//   sharkpack_artpreview OUT.png CELL_PIXELS [--bg RRGGBB|none] FILE.svg...
+// Each picture is fitted into a CELL_PIXELS square over a checkerboard (or the given colour, or nothing);
+// one picture with --bg none is a plain icon of CELL_PIXELS square.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -13,6 +14,9 @@
 #include <vector>
 
 namespace {
+
+constexpr long kCheckerboard = -1;
+constexpr long kTransparent = -2;
 
 SDL_Surface* rasterFitting(const char* path, int cell) {
     SDL_RWops* rw = SDL_RWFromFile(path, "rb");
@@ -29,7 +33,8 @@ SDL_Surface* rasterFitting(const char* path, int cell) {
 }
 
 void paintBackground(SDL_Surface* sheet, SDL_Rect cell, long bg) {
-    if (bg >= 0) {
+    if (bg == kTransparent) return;
+    if (bg != kCheckerboard) {
         SDL_FillRect(sheet, &cell, SDL_MapRGB(sheet->format, (bg >> 16) & 255, (bg >> 8) & 255, bg & 255));
         return;
     }
@@ -50,10 +55,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int cell = std::atoi(argv[2]);
-    long bg = -1;
+    long bg = kCheckerboard;
     std::vector<const char*> files;
     for (int i = 3; i < argc; ++i) {
-        if (std::string(argv[i]) == "--bg" && i + 1 < argc) bg = std::strtol(argv[++i], nullptr, 16);
+        if (std::string(argv[i]) == "--bg" && i + 1 < argc) {
+            const std::string colour = argv[++i];
+            bg = colour == "none" ? kTransparent : std::strtol(colour.c_str(), nullptr, 16);
+        }
         else files.push_back(argv[i]);
     }
     if (cell <= 0 || files.empty()) {
@@ -63,9 +71,9 @@ int main(int argc, char** argv) {
     const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(files.size()))));
     const int rows = (static_cast<int>(files.size()) + columns - 1) / columns;
     const int pad = 4;
-    SDL_Surface* sheet =
-        SDL_CreateRGBSurfaceWithFormat(0, columns * (cell + pad), rows * (cell + pad), 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(sheet, nullptr, SDL_MapRGB(sheet->format, 90, 90, 90));
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, columns * (cell + pad) - pad, rows * (cell + pad) - pad, 32,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 90, 90, 90, bg == kTransparent ? 0 : 255));
     int failures = 0;
     for (size_t i = 0; i < files.size(); ++i) {
         SDL_Rect box{static_cast<int>(i % columns) * (cell + pad), static_cast<int>(i / columns) * (cell + pad), cell,

@@ -368,7 +368,7 @@ float SdlWindowBackend::nextFrameDelta() {
             vsync_ = false;
         }
     }
-    if (!vsync_) {
+    if (!vsync_ && !pacedElsewhere_) {
         const auto period =
             static_cast<std::uint64_t>(kFramePeriod * static_cast<double>(SDL_GetPerformanceFrequency()));
         if (nextTick_ == 0) nextTick_ = lastCounter_ + period;

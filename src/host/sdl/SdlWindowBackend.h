@@ -45,6 +45,8 @@ public:
     // frames come back at once) it waits for the next tick of a steady 60 Hz clock, so waits never add up.
     float nextFrameDelta() override;
 
+    // The caller calls once per display frame (a browser's animation frame): nothing to wait for.
+    void framesPacedElsewhere() { pacedElsewhere_ = true; }
     // For showing a replay: the window still resizes, goes fullscreen and closes, but gives the host nothing.
     void watchOnly() { watchOnly_ = true; }
     // The window was closed while watching.
@@ -76,6 +78,7 @@ private:
     std::unique_ptr<SdlRenderer> renderer_;
     std::map<std::int32_t, _SDL_GameController*> controllers_;  // by joystick instance id
     bool vsync_ = false;
+    bool pacedElsewhere_ = false;
     int instantFrames_ = 0;  // frames in a row that vsync returned at once
     bool mouseHeld_ = false;
     bool minimized_ = false;
