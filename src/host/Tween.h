@@ -137,7 +137,7 @@ private:
     bool targetsAlive() const override;
     void release() override;
     bool editable(const Tween* placed = nullptr) const;
-    void rewind();
+    void rewind() override;
     // Moves the play head from `from` to `to` (either way), running what it crosses.
     void sweep(float from, float to, bool fromIncluded, bool callbacks);
 
