@@ -83,7 +83,7 @@ const Expected kLoops[] = {
 host::AudioClipRef clip(const std::string& name) {
     static std::map<std::string, host::AudioClipRef> loaded;
     auto [it, added] = loaded.try_emplace(name);
-    if (added) it->second = host::AudioClip::loadWav(host::assetPath("sounds/" + name + ".wav"));
+    if (added) it->second = host::AudioClip::loadWavOrOgg(host::assetPath("sounds/" + name + ".wav"));
     return it->second;
 }
 
@@ -114,7 +114,7 @@ class SoundAsset : public ::testing::TestWithParam<Expected> {
 protected:
     void SetUp() override {
         loaded_ = clip(GetParam().name);
-        ASSERT_NE(loaded_, nullptr) << "sounds/" << GetParam().name << ".wav did not load";
+        ASSERT_NE(loaded_, nullptr) << "the sound " << GetParam().name << " did not load";
     }
     const host::AudioClip& sound() const { return *loaded_; }
 
