@@ -5,9 +5,8 @@
 #include <memory>
 #include <string>
 
-// The declarations only: the decoder is linked (see CMakeLists.txt).
+#include "host/StbVorbis.h"
 #define STB_VORBIS_HEADER_ONLY
-#define STB_VORBIS_NO_STDIO
 #include <stb_vorbis.h>
 
 namespace host {
