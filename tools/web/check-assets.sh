@@ -3,8 +3,8 @@
 #   tools/web/check-assets.sh NATIVE_BUILD_DIR
 # makes the tree with tools/web/assets.sh into NATIVE_BUILD_DIR/web-assets, then, with the game pointed at it:
 #   - every text of every table, the characters the game composes texts of and every text the recorded runs
-#     (tests/replays) ended with on screen has its glyph in the font subset, and every
-#     encoded sound keeps its layout, length, loudness and seamless loop (the same tests as the WAVs pass);
+#     (tests/replays) ended with on screen has its glyph in the font subset;
+#   - every encoded sound keeps its layout, length, loudness and seamless loop (the tests the WAVs pass);
 #   - the game starts in each of the eleven languages without a problem logged and draws its first turn pixel
 #     for pixel as it does with the desktop's assets.
 set -euo pipefail
