@@ -8,6 +8,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "host/OggVorbis.h"
 #include "host/Platform.h"
 
 namespace host {
@@ -23,6 +24,7 @@ bool validLayout(int sampleRate, int channels, size_t sampleCount) {
 
 // ---- RIFF/WAVE reading. Every field is little-endian; every read is bounds-checked. ----
 
+// Also what reading any sound file throws.
 struct WavError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -59,11 +61,6 @@ WavFormat parseFormat(const uint8_t* body, uint32_t size) {
     return {channels, static_cast<int>(rate)};
 }
 
-struct WavData {
-    WavFormat format;
-    std::vector<int16_t> samples;
-};
-
 std::vector<int16_t> decodeSamples(const uint8_t* body, uint32_t size, int channels) {
     if (size % (2u * static_cast<uint32_t>(channels)) != 0) throw WavError("data is not whole frames");
     std::vector<int16_t> samples(size / 2);
@@ -71,7 +68,7 @@ std::vector<int16_t> decodeSamples(const uint8_t* body, uint32_t size, int chann
     return samples;
 }
 
-WavData parseWav(const std::vector<uint8_t>& bytes) {
+DecodedSound parseWav(const std::vector<uint8_t>& bytes) {
     if (bytes.size() < 12) throw WavError("too short for a RIFF header");
     if (!tagIs(bytes.data(), "RIFF") || !tagIs(bytes.data() + 8, "WAVE")) throw WavError("not a RIFF/WAVE file");
     const uint64_t riffEnd = 8ull + le32(bytes.data() + 4);
@@ -98,7 +95,7 @@ WavData parseWav(const std::vector<uint8_t>& bytes) {
     if (!fmt) throw WavError("no fmt chunk");
     if (!data) throw WavError("no data chunk");
     const WavFormat format = parseFormat(fmt, fmtSize);
-    return {format, decodeSamples(data, dataSize, format.channels)};
+    return {format.channels, format.sampleRate, decodeSamples(data, dataSize, format.channels)};
 }
 
 std::vector<uint8_t> readFile(const std::string& path) {
@@ -107,6 +104,19 @@ std::vector<uint8_t> readFile(const std::string& path) {
     std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) throw WavError("read error");
     return bytes;
+}
+
+// The clip of a sound file, named after its stem; null with a debug-log line when it cannot be read.
+std::shared_ptr<const AudioClip> loadSoundFile(const std::string& path,
+                                               DecodedSound (*decode)(const std::vector<uint8_t>&)) {
+    try {
+        DecodedSound sound = decode(readFile(path));
+        return AudioClip::fromSamples(std::filesystem::path(path).stem().string(), sound.sampleRate,
+                                      sound.channels, std::move(sound.samples));
+    } catch (const std::exception& e) {
+        debuglog::warn("audio: cannot load " + path + ": " + e.what());
+        return nullptr;
+    }
 }
 
 }  // namespace
@@ -125,14 +135,18 @@ std::shared_ptr<const AudioClip> AudioClip::fromSamples(std::string name, int sa
 }
 
 std::shared_ptr<const AudioClip> AudioClip::loadWav(const std::string& path) {
-    try {
-        WavData wav = parseWav(readFile(path));
-        return fromSamples(std::filesystem::path(path).stem().string(), wav.format.sampleRate, wav.format.channels,
-                           std::move(wav.samples));
-    } catch (const std::exception& e) {
-        debuglog::warn("audio: cannot load " + path + ": " + e.what());
-        return nullptr;
-    }
+    return loadSoundFile(path, parseWav);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::loadOgg(const std::string& path) {
+    return loadSoundFile(path, decodeOggVorbis);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::loadWavOrOgg(const std::string& wavPath) {
+    const std::string ogg = std::filesystem::path(wavPath).replace_extension(".ogg").string();
+    std::error_code error;
+    if (!std::filesystem::exists(wavPath, error) && std::filesystem::exists(ogg, error)) return loadOgg(ogg);
+    return loadWav(wavPath);
 }
 
 void AudioDevice::playOneShot(const AudioClip& clip, float volume) {

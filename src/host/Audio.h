@@ -30,6 +30,11 @@ public:
     // A RIFF/WAVE file of 16-bit PCM, named after the file's stem. A missing or damaged
     // file gives nullptr and a debug-log line with the reason.
     static std::shared_ptr<const AudioClip> loadWav(const std::string& path);
+    // An Ogg Vorbis file, mono or stereo, decoded whole; otherwise as loadWav.
+    static std::shared_ptr<const AudioClip> loadOgg(const std::string& path);
+    // The WAV file at `wavPath` or, where there is none, the same sound encoded beside it as Ogg Vorbis (the
+    // stem with .ogg): the browser's download carries only those.
+    static std::shared_ptr<const AudioClip> loadWavOrOgg(const std::string& wavPath);
 
 private:
     AudioClip() = default;

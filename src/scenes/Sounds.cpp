@@ -14,7 +14,7 @@ namespace scenes {
 host::AudioClipRef sound(const std::string& name) {
     static std::unordered_map<std::string, host::AudioClipRef> loaded;
     auto [it, fresh] = loaded.try_emplace(name);
-    if (fresh) it->second = host::AudioClip::loadWav(host::assetPath("sounds/" + name + ".wav"));
+    if (fresh) it->second = host::AudioClip::loadWavOrOgg(host::assetPath("sounds/" + name + ".wav"));
     return it->second;
 }
 

@@ -12,9 +12,9 @@ class HalloweenPackage;
 
 namespace scenes {
 
-// A sound of ours, <assets>/sounds/NAME.wav (synthesized at build time), loaded on first use and kept for the
-// rest of the process: scenes are rebuilt often and the music alone is megabytes. Null when it cannot be read
-// (the reason goes to the debug log), which plays nothing.
+// A sound of ours, <assets>/sounds/NAME.wav (synthesized at build time) or its encoded NAME.ogg, loaded on first
+// use and kept for the rest of the process: scenes are rebuilt often and the music alone is megabytes. Null when
+// it cannot be read (the reason goes to the debug log), which plays nothing.
 host::AudioClipRef sound(const std::string& name);
 
 void fillGameClips(sharkpack::GameSceneAssets& assets);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <ostream>
 #include <string>
@@ -83,7 +84,7 @@ const Expected kLoops[] = {
 host::AudioClipRef clip(const std::string& name) {
     static std::map<std::string, host::AudioClipRef> loaded;
     auto [it, added] = loaded.try_emplace(name);
-    if (added) it->second = host::AudioClip::loadWav(host::assetPath("sounds/" + name + ".wav"));
+    if (added) it->second = host::AudioClip::loadWavOrOgg(host::assetPath("sounds/" + name + ".wav"));
     return it->second;
 }
 
@@ -114,7 +115,7 @@ class SoundAsset : public ::testing::TestWithParam<Expected> {
 protected:
     void SetUp() override {
         loaded_ = clip(GetParam().name);
-        ASSERT_NE(loaded_, nullptr) << "sounds/" << GetParam().name << ".wav did not load";
+        ASSERT_NE(loaded_, nullptr) << "the sound " << GetParam().name << " did not load";
     }
     const host::AudioClip& sound() const { return *loaded_; }
 
@@ -129,11 +130,18 @@ TEST_P(SoundAsset, HasItsLayoutAndLength) {
     EXPECT_LE(sound().length(), GetParam().maxSeconds);
 }
 
+// Run with SHARKPACK_ASSETS at the browser's asset tree (tools/web/check-assets.sh), these tests check the
+// sounds as the browser gets them, decoded from Ogg Vorbis: a lossy codec moves a peak a little either way.
+float codecPeakMargin(const std::string& name) {
+    return std::filesystem::exists(host::assetPath("sounds/" + name + ".wav")) ? 0.0f : 0.5f;
+}
+
 TEST_P(SoundAsset, PeaksLoudButBelowFullScale) {
     const int peak = peakOf(sound());
+    const float margin = codecPeakMargin(GetParam().name);
     EXPECT_LT(peak, 32767);
-    EXPECT_GE(toDb(peak), -3.05f) << "too quiet";
-    EXPECT_LE(toDb(peak), -0.95f) << "too close to full scale";
+    EXPECT_GE(toDb(peak), -3.05f - margin) << "too quiet";
+    EXPECT_LE(toDb(peak), -0.95f + margin) << "too close to full scale";
 }
 
 using SoundAssetOneShot = SoundAsset;

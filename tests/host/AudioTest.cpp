@@ -1,11 +1,13 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -93,6 +95,16 @@ protected:
                                                     static_cast<std::streamsize>(bytes.size()));
         return path.string();
     }
+    // Loading `bytes` as the file `fileName` gives null and one debug-log line naming the file and `reason`.
+    void expectRejected(AudioClipRef (*load)(const std::string&), const std::string& fileName, const Bytes& bytes,
+                        const char* name, const char* reason) {
+        LogCapture log;
+        const std::string path = write(fileName, bytes);
+        EXPECT_EQ(load(path), nullptr) << name;
+        ASSERT_EQ(log.lines.size(), 1u) << name;
+        EXPECT_NE(log.lines[0].find(path), std::string::npos) << name << ": " << log.lines[0];
+        EXPECT_NE(log.lines[0].find(reason), std::string::npos) << name << ": " << log.lines[0];
+    }
 };
 
 TEST_F(WavTest, RoundTripKeepsLayoutAndSamples) {
@@ -152,14 +164,7 @@ TEST_F(WavTest, DamagedFilesGiveNullAndLogWhy) {
         {"bad block align", edited([](Bytes& b) { put16(b, 32, 3); }), "block align"},
         {"partial frame", wavFile(2, 22050, {1, 2, 3}), "whole frames"},
     };
-    for (const Case& c : cases) {
-        LogCapture log;
-        const std::string path = write("damaged.wav", c.bytes);
-        EXPECT_EQ(AudioClip::loadWav(path), nullptr) << c.name;
-        ASSERT_EQ(log.lines.size(), 1u) << c.name;
-        EXPECT_NE(log.lines[0].find(path), std::string::npos) << c.name << ": " << log.lines[0];
-        EXPECT_NE(log.lines[0].find(c.reason), std::string::npos) << c.name << ": " << log.lines[0];
-    }
+    for (const Case& c : cases) expectRejected(AudioClip::loadWav, "damaged.wav", c.bytes, c.name, c.reason);
 }
 
 TEST_F(WavTest, MissingFileGivesNullAndLogs) {
@@ -167,6 +172,120 @@ TEST_F(WavTest, MissingFileGivesNullAndLogs) {
     EXPECT_EQ(AudioClip::loadWav((dir / "absent.wav").string()), nullptr);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("cannot open"), std::string::npos);
+}
+
+// ---- Ogg Vorbis, the form the browser's download carries (tools/web/assets.sh encodes with oggenc). ----
+
+// Two partials under a swell, different per channel, so that a swapped or lost channel shows.
+std::vector<int16_t> toneSamples(int channels, int rate, int frames) {
+    std::vector<int16_t> samples;
+    for (int frame = 0; frame < frames; ++frame) {
+        const double t = static_cast<double>(frame) / rate;
+        const double swell = std::sin(3.14159265 * frame / frames);
+        for (int ch = 0; ch < channels; ++ch) {
+            const double f = 330.0 * (ch + 1);
+            samples.push_back(static_cast<int16_t>(9000 * swell * (std::sin(6.2831853 * f * t) +
+                                                                    0.5 * std::sin(6.2831853 * 2.5 * f * t))));
+        }
+    }
+    return samples;
+}
+
+// The RMS of the difference relative to the source's RMS.
+double relativeError(const std::vector<int16_t>& source, const std::vector<int16_t>& decoded) {
+    double signal = 0, error = 0;
+    for (size_t i = 0; i < source.size() && i < decoded.size(); ++i) {
+        signal += static_cast<double>(source[i]) * source[i];
+        error += std::pow(static_cast<double>(source[i]) - decoded[i], 2);
+    }
+    return std::sqrt(error / std::max(signal, 1.0));
+}
+
+class OggTest : public WavTest {
+protected:
+    // The Ogg Vorbis form of a WAV written here, encoded as the browser's assets are; "" when oggenc fails.
+    std::string encoded(const std::string& stem, const Bytes& wav) {
+        const std::string wavPath = write(stem + ".wav", wav);
+        const std::string oggPath = (dir / (stem + ".ogg")).string();
+        const std::string command = "oggenc -Q -q 4 -o '" + oggPath + "' '" + wavPath + "'";
+        fs::remove(oggPath);
+        const bool ok = std::system(command.c_str()) == 0 && fs::exists(oggPath);
+        fs::remove(wavPath);
+        return ok ? oggPath : std::string();
+    }
+    Bytes bytesOf(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return Bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
+
+TEST_F(OggTest, DecodesToItsSourceWithItsLayoutAndExactLength) {
+    const struct {
+        uint16_t channels;
+        uint32_t rate;
+    } cases[] = {{1, 44100}, {2, 44100}, {1, 22050}};
+    for (const auto& c : cases) {
+        const std::vector<int16_t> source = toneSamples(c.channels, static_cast<int>(c.rate), 11025);
+        const std::string path = encoded("splash", wavFile(c.channels, c.rate, source));
+        ASSERT_FALSE(path.empty()) << "oggenc (Debian's vorbis-tools) did not encode";
+        const AudioClipRef clip = AudioClip::loadOgg(path);
+        ASSERT_NE(clip, nullptr) << path;
+        EXPECT_EQ(clip->name, "splash");
+        EXPECT_EQ(clip->channels, c.channels);
+        EXPECT_EQ(clip->sampleRate, static_cast<int>(c.rate));
+        EXPECT_EQ(clip->samples.size(), source.size()) << "the encoder's padding must not reach the clip";
+        EXPECT_LT(relativeError(source, clip->samples), 0.05) << c.channels << " channels at " << c.rate;
+        host::SilentAudio audio;
+        audio.playOneShot(*clip, 1);
+        EXPECT_EQ(audio.played(), std::vector<std::string>{"splash"});
+    }
+}
+
+TEST_F(OggTest, DamagedFilesGiveNullAndLogWhy) {
+    // Long enough that half of it holds whole pages of sound after the codec's setup.
+    const std::string goodPath = encoded("good", wavFile(2, 44100, toneSamples(2, 44100, 88200)));
+    const std::string threePath = encoded("three", wavFile(3, 22050, toneSamples(3, 22050, 2205)));
+    ASSERT_FALSE(goodPath.empty() || threePath.empty()) << "oggenc (Debian's vorbis-tools) did not encode";
+    const Bytes good = bytesOf(goodPath);
+    const auto edited = [&good](const std::function<void(Bytes&)>& edit) {
+        Bytes bytes = good;
+        edit(bytes);
+        return bytes;
+    };
+    const struct {
+        const char* name;
+        Bytes bytes;
+        const char* reason;
+    } cases[] = {
+        {"empty", {}, "not an Ogg stream"},
+        {"a WAV file", wavFile(1, 22050, {1, 2, 3}), "not an Ogg stream"},
+        {"cut in half", Bytes(good.begin(), good.begin() + static_cast<long>(good.size() / 2)), "damaged: cut short"},
+        {"a byte changed", edited([](Bytes& b) { b[b.size() / 2] ^= 0x10; }), "damaged: bad page checksum"},
+        {"trailing bytes", edited([](Bytes& b) { b.push_back(0); }), "damaged: data after the last page"},
+        {"three channels", bytesOf(threePath), "3 channels"},
+    };
+    for (const auto& c : cases) expectRejected(AudioClip::loadOgg, "broken.ogg", c.bytes, c.name, c.reason);
+}
+
+TEST_F(OggTest, TheWavIsPreferredAndTheOggTakenWhereThereIsNone) {
+    const std::vector<int16_t> wavSamples = {5, -5, 7};
+    ASSERT_FALSE(encoded("both", wavFile(1, 22050, toneSamples(1, 22050, 2205))).empty());
+    write("both.wav", wavFile(1, 22050, wavSamples));
+    ASSERT_FALSE(encoded("encoded", wavFile(2, 44100, toneSamples(2, 44100, 4410))).empty());
+
+    const AudioClipRef both = AudioClip::loadWavOrOgg((dir / "both.wav").string());
+    ASSERT_NE(both, nullptr);
+    EXPECT_EQ(both->samples, wavSamples);
+    const AudioClipRef onlyOgg = AudioClip::loadWavOrOgg((dir / "encoded.wav").string());
+    ASSERT_NE(onlyOgg, nullptr);
+    EXPECT_EQ(onlyOgg->name, "encoded");
+    EXPECT_EQ(onlyOgg->channels, 2);
+    EXPECT_EQ(onlyOgg->frameCount(), 4410);
+
+    LogCapture log;
+    EXPECT_EQ(AudioClip::loadWavOrOgg((dir / "neither.wav").string()), nullptr);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("neither.wav"), std::string::npos) << log.lines[0];
 }
 
 TEST(AudioClipTest, FromSamplesRejectsImpossibleLayouts) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "localization/LzKey.h"
 
@@ -45,5 +46,15 @@ struct RussianMap {
 struct SpanishMap {
     static LocalizationMap getMap();
 };
+
+// All eleven tables, English first, for what must see every text (the font subset and its check).
+struct NamedTable {
+    const char* language;
+    LocalizationMap (*getMap)();
+};
+const std::vector<NamedTable>& everyLocalizationTable();
+// What the texts the game composes in code rather than takes from a table are made of (numbers, the "x" before
+// the pack size, "OK", " / ", dates, the special theme's "monsters"): printable ASCII, all of it kept.
+const std::string& composedTextCharacters();
 
 }  // namespace sharkpack

@@ -1,0 +1,29 @@
+#pragma once
+
+// Debian's stb_vorbis (libstb-dev), compiled into the game (StbVorbis.cpp) under names of our own: the
+// browser's SDL2_mixer carries another copy, built to read SDL_RWops only, whose names ours must not meet at
+// the link. Every function the decoder defines is renamed here; a missed one fails the browser's link.
+#define stb_vorbis_close sharkpack_stb_vorbis_close
+#define stb_vorbis_decode_memory sharkpack_stb_vorbis_decode_memory
+#define stb_vorbis_get_comment sharkpack_stb_vorbis_get_comment
+#define stb_vorbis_get_error sharkpack_stb_vorbis_get_error
+#define stb_vorbis_get_file_offset sharkpack_stb_vorbis_get_file_offset
+#define stb_vorbis_get_frame_float sharkpack_stb_vorbis_get_frame_float
+#define stb_vorbis_get_frame_short sharkpack_stb_vorbis_get_frame_short
+#define stb_vorbis_get_frame_short_interleaved sharkpack_stb_vorbis_get_frame_short_interleaved
+#define stb_vorbis_get_info sharkpack_stb_vorbis_get_info
+#define stb_vorbis_get_sample_offset sharkpack_stb_vorbis_get_sample_offset
+#define stb_vorbis_get_samples_float sharkpack_stb_vorbis_get_samples_float
+#define stb_vorbis_get_samples_float_interleaved sharkpack_stb_vorbis_get_samples_float_interleaved
+#define stb_vorbis_get_samples_short sharkpack_stb_vorbis_get_samples_short
+#define stb_vorbis_get_samples_short_interleaved sharkpack_stb_vorbis_get_samples_short_interleaved
+#define stb_vorbis_open_memory sharkpack_stb_vorbis_open_memory
+#define stb_vorbis_seek sharkpack_stb_vorbis_seek
+#define stb_vorbis_seek_frame sharkpack_stb_vorbis_seek_frame
+#define stb_vorbis_seek_start sharkpack_stb_vorbis_seek_start
+#define stb_vorbis_stream_length_in_samples sharkpack_stb_vorbis_stream_length_in_samples
+#define stb_vorbis_stream_length_in_seconds sharkpack_stb_vorbis_stream_length_in_seconds
+
+// Memory only: no files, no streaming.
+#define STB_VORBIS_NO_STDIO
+#define STB_VORBIS_NO_PUSHDATA_API
