@@ -70,7 +70,7 @@ find "$SOUNDS" -maxdepth 1 -name '*.wav' -print0 | xargs -0 -r -n 1 -P "$(nproc)
 for ogg in "$OUT"/sounds/*.ogg; do
     [ -e "$SOUNDS/$(basename "$ogg" .ogg).wav" ] || rm -f "$ogg"
 done
-rm -f "$OUT"/sounds/*.part
+find "$OUT/sounds" -type f ! -name '*.ogg' -delete  # parts of a cut run, or a plain tree's WAVs
 
 # Font: the texts come from the game's own tables, printed by a tool linked with them.
 texts="$(mktemp)"
@@ -85,3 +85,4 @@ if ! up_to_date font "$key" "$OUT/fonts/$SUBSET_NAME"; then
     remember font "$key"
 fi
 find "$OUT/fonts" -type f ! -name "$SUBSET_NAME" -delete
+find "$OUT" -mindepth 1 -maxdepth 1 ! -name art ! -name sounds ! -name fonts -exec rm -rf {} +

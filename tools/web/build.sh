@@ -4,10 +4,10 @@
 # OUTDIR gets index.html, page.css, page.js, sw.js, manifest.webmanifest, icons/, sharkpack.js,
 # sharkpack.wasm and sharkpack.data. Steps, each cached:
 #   1. the libraries (tools/web/deps.sh, into build/web-deps);
-#   2. a native build (build/web-native) for what must run at build time: the sound synthesizer and the
-#      icon rasterizer (wasm cannot run here);
-#   3. the asset tree the game preloads at /assets (build/web/assets): tools/web/assets.sh when it is
-#      there, else the art, the synthesized WAVs and the system font as they are;
+#   2. a native build (build/web-native) for what must run at build time: the sound synthesizer, the tool
+#      that prints every text the game shows, and the icon rasterizer (wasm cannot run here);
+#   3. the asset tree the game preloads at /assets (build/web/assets): tools/web/assets.sh, with the sounds
+#      as Ogg Vorbis and the font cut to the game's texts;
 #   4. the game with emscripten (build/web/game);
 #   5. the site, with the build's version in page.js and sw.js (a new build is a new offline cache).
 # Exits 0 only with the site complete; says nothing unless something fails, naming it.
@@ -20,7 +20,6 @@ NATIVE="$ROOT/build/web-native"
 TREE="$WEB/assets"
 GAME="$WEB/game"
 PREFIX="$ROOT/build/web-deps/prefix"
-SYSTEM_FONT=/usr/share/fonts/truetype/wqy/wqy-microhei.ttc
 JOBS="${SHARKPACK_JOBS:-4}"
 # Debian's emscripten needs Debian's node-acorn at link time.
 export NODE_PATH=/usr/share/nodejs
@@ -33,49 +32,18 @@ quietly() {
     "$@" >"$log" 2>&1 || { tail -n 60 "$log" >&2; echo "error: $name failed, log: $log" >&2; return 1; }
 }
 
-# Copies SRC's files into DST, leaving alone those already the same (their times stay, so nothing relinks)
-# and removing what SRC no longer has.
-mirror() {
-    local src="$1" dst="$2" file
-    mkdir -p "$dst"
-    (cd "$src" && find . -type f) | sort >"$dst.want"
-    (cd "$dst" && find . -type f) | sort | comm -13 "$dst.want" - | (cd "$dst" && xargs -r rm -f)
-    while read -r file; do
-        cmp -s "$src/$file" "$dst/$file" || { mkdir -p "$(dirname "$dst/$file")"; cp "$src/$file" "$dst/$file"; }
-    done <"$dst.want"
-    rm -f "$dst.want"
-}
-
 build_native() {
     if [ ! -f "$NATIVE/build.ninja" ]; then
         quietly "configuring the native build" "$NATIVE.configure.log" cmake -S "$ROOT" -B "$NATIVE" -G Ninja \
             -DCMAKE_BUILD_TYPE=Release -DSHARKPACK_TESTS=OFF -DSHARKPACK_BENCH=OFF
     fi
-    quietly "the native build (sounds, icon rasterizer)" "$NATIVE.build.log" \
-        cmake --build "$NATIVE" -j "$JOBS" --target sharkpack_sounds sharkpack_artpreview
+    quietly "the native build (sounds, texts, icon rasterizer)" "$NATIVE.build.log" \
+        cmake --build "$NATIVE" -j "$JOBS" --target sharkpack_sounds sharkpack_screentexts sharkpack_artpreview
 }
 
-# The plain tree: what the desktop game reads, the sounds as synthesized and the font of the system.
-plain_tree() {
-    local staging="$WEB/assets-plain"
-    rm -rf "$staging"
-    mkdir -p "$staging/fonts"
-    (cd "$ROOT/assets" && find art -type f \( -name '*.svg' -o -name '*.png' \) -print0 |
-        xargs -0 cp --parents -t "$staging")
-    mkdir -p "$staging/sounds"
-    cp "$NATIVE"/assets/sounds/*.wav "$staging/sounds/"
-    [ -f "$SYSTEM_FONT" ] || { echo "error: no font at $SYSTEM_FONT (Debian package fonts-wqy-microhei)" >&2; return 1; }
-    cp "$SYSTEM_FONT" "$staging/fonts/"
-    mirror "$staging" "$TREE"
-    rm -rf "$staging"
-}
-
+# Sounds as Ogg Vorbis and the font cut to the game's texts (tools/web/assets.sh), from the native build.
 build_tree() {
-    if [ -x "$ROOT/tools/web/assets.sh" ]; then
-        quietly "the asset tree (tools/web/assets.sh)" "$WEB/assets.log" "$ROOT/tools/web/assets.sh" "$NATIVE" "$TREE"
-    else
-        plain_tree
-    fi
+    quietly "the asset tree (tools/web/assets.sh)" "$WEB/assets.log" "$ROOT/tools/web/assets.sh" "$NATIVE" "$TREE"
 }
 
 # Configured once (about 15 s of emcc checks); the build configures itself again when a CMake file changes.
