@@ -12,9 +12,12 @@ import { DESKTOP, PHONE, startBrowser } from './browser.mjs';
 import * as game from './game-page.mjs';
 import { checkScreenshots, screenshot } from './screenshots.mjs';
 import { serveFolder } from './static-server.mjs';
+import { waitFor, within } from './timing.mjs';
 
 const READY_MS = 90_000;
 const TURN_MS = 60_000;
+// A hung page must not hang the run: the check fails and the next one starts.
+const CHECK_MS = 240_000;
 const RESUME_HINT = 'CONTINUING YOUR LAST TURN';
 
 const { values: options } = parseArgs({
@@ -43,15 +46,21 @@ async function open(page) {
     return Date.now() - began;
 }
 
-// Shoots at the nearest raft and waits for the next shot; returns the scores before and after.
-async function playTurn(page, drag, shotName) {
-    const before = game.scoreOf(await game.waitForAim(page, TURN_MS));
-    await drag(page, game.dragAtNearestRaft(await game.sceneDump(page)));
-    await game.waitFor('no shark left the cave after the drag', 10_000, async () =>
+// Shoots at the raft nearest the cave once the game waits for a shot; returns the score before the shot.
+async function shoot(page, drag) {
+    const dump = await game.waitForAim(page, TURN_MS);
+    await drag(page, game.dragAtNearestRaft(dump));
+    await waitFor('no shark left the cave after the drag', 10_000, async () =>
         game.shotInFlight(await game.sceneDump(page)),
     );
+    return game.scoreOf(dump);
+}
+
+// A shot and the end of its turn; returns the scores before and after.
+async function playTurn(page, drag, shotName) {
+    const before = await shoot(page, drag);
     shots.push(await screenshot(page, options.shots, shotName));
-    const after = await game.waitFor(`the score stayed ${before} after the shot`, TURN_MS, async () => {
+    const after = await waitFor(`the score stayed ${before} after the shot`, TURN_MS, async () => {
         const score = game.scoreOf(await game.sceneDump(page));
         return score !== before && score;
     });
@@ -71,7 +80,7 @@ async function check(name, run, needs = []) {
     if (missing.length) failure = `not run: needs "${missing.join('", "')}"`;
     else {
         try {
-            detail = (await run()) ?? '';
+            detail = (await within(CHECK_MS, `the check did not end`, run())) ?? '';
         } catch (error) {
             failure = error.message.split('\n')[0];
         }
@@ -81,7 +90,8 @@ async function check(name, run, needs = []) {
     const passed = !failure;
     const seconds = ((Date.now() - began) / 1000).toFixed(1);
     results.push({ name, passed });
-    console.log(`${passed ? 'PASS' : 'FAIL'}  ${name} (${seconds} s)${passed ? (detail ? ': ' + detail : '') : ': ' + failure}`);
+    const outcome = passed ? (detail ? `: ${detail}` : '') : `: ${failure}`;
+    console.log(`${passed ? 'PASS' : 'FAIL'}  ${name} (${seconds} s)${outcome}`);
 }
 
 const LOADS = 'the page loads and the game reports ready, with no page error';
@@ -114,7 +124,7 @@ await check('a reload on the same profile resumes the game', async () => {
 
 await check('a second visit offline still starts the game', async () => {
     const { page } = desktop;
-    await game.waitFor('no service worker controls the page', 30_000, () =>
+    await waitFor('no service worker controls the page', 30_000, () =>
         page.evaluate(() => !!navigator.serviceWorker?.controller),
     );
     network.online = false;
@@ -136,15 +146,10 @@ await check(TOUCH, async () => {
     shots.push(await screenshot(phone.page, options.shots, 'phone-first-turn'));
     const { before, after } = await playTurn(phone.page, game.touchDrag, 'phone-shot');
     return `score ${before} -> ${after}`;
-}, []);
+});
 
 await check(`killed mid-shot, the next start shows "${RESUME_HINT}"`, async () => {
-    const dump = await game.waitForAim(phone.page, TURN_MS);
-    const score = game.scoreOf(dump);
-    await game.touchDrag(phone.page, game.dragAtNearestRaft(dump));
-    await game.waitFor('no shark left the cave after the drag', 10_000, async () =>
-        game.shotInFlight(await game.sceneDump(phone.page)),
-    );
+    const score = await shoot(phone.page, game.touchDrag);
     await game.flushed(phone.page);
     const atKill = await game.sceneDump(phone.page);
     if (!game.shotInFlight(atKill) || game.scoreOf(atKill) !== score)
@@ -152,7 +157,7 @@ await check(`killed mid-shot, the next start shows "${RESUME_HINT}"`, async () =
     await phone.kill();
     phone = await start('phone', PHONE);
     await open(phone.page);
-    const resumed = await game.waitFor(`no "${RESUME_HINT}" on the page`, TURN_MS, async () => {
+    const resumed = await waitFor(`no "${RESUME_HINT}" on the page`, TURN_MS, async () => {
         const now = await game.sceneDump(phone.page);
         return game.textsOf(now).includes(RESUME_HINT) && now;
     });

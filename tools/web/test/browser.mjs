@@ -2,6 +2,7 @@
 // browser of its own), watches every page for errors, and can kill the browser the hard way.
 import { readdirSync, readFileSync } from 'node:fs';
 import { chromium } from 'playwright-core';
+import { within } from './timing.mjs';
 
 export const DESKTOP = { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 };
 export const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
@@ -86,7 +87,7 @@ export async function startBrowser({ chromium: executablePath, profile, device, 
             if (!pid) throw new Error(`no chromium process found for the profile ${profile}`);
             const group = Number(readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ')[2]);
             process.kill(group === pid ? -pid : pid, 'SIGKILL');
-            await closed;
+            await within(30_000, 'the browser did not go away after SIGKILL', closed);
         },
     };
 }

@@ -1,20 +1,6 @@
 // What the test reads of the game, through the page's hooks (window.sharkpack: ready, dump(), flushed()),
 // and how it plays: a slingshot drag with the mouse or with touch.
-const POLL_MS = 100;
-
-export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
-
-// Polls probe() until it returns something truthy; throws `what` with the last value seen after timeoutMs.
-export async function waitFor(what, timeoutMs, probe) {
-    const deadline = Date.now() + timeoutMs;
-    let last;
-    for (;;) {
-        last = await probe();
-        if (last) return last;
-        if (Date.now() > deadline) throw new Error(`${what} within ${timeoutMs / 1000} s`);
-        await sleep(POLL_MS);
-    }
-}
+import { sleep, waitFor } from './timing.mjs';
 
 export async function waitReady(page, timeoutMs) {
     await waitFor('the game did not report ready', timeoutMs, () =>
@@ -41,19 +27,23 @@ export const shotInFlight = (dump) => active(dump).some((o) => o.name === 'shark
 const rafts = (dump) => active(dump).filter((o) => o.name === 'chum');
 const onSquareCentre = (o) => o.position.every((v) => Math.abs(v - Math.round(v)) < 0.01);
 
-// The game takes a shot once no shark swims and every raft stands on its square (the turn-start pause is
-// over); the same scene on two polls in a row tells the pause has ended.
+// The turn-start pause after the score rises lasts half a second of game time.
+const TURN_START_PAUSE_MS = 600;
+
+// The game takes the next shot once no shark swims and the rafts have glided onto their squares (the same
+// scene on two polls in a row), and the turn-start pause is over.
 export async function waitForAim(page, timeoutMs) {
     let previous = '';
-    return waitFor('the game did not settle for the next shot', timeoutMs, async () => {
-        const dump = await sceneDump(page);
-        const settled = !shotInFlight(dump) && rafts(dump).every(onSquareCentre);
-        const key = JSON.stringify([scoreOf(dump), rafts(dump).map((o) => o.position)]);
+    const dump = await waitFor('the game did not settle for the next shot', timeoutMs, async () => {
+        const now = await sceneDump(page);
+        const settled = !shotInFlight(now) && rafts(now).every(onSquareCentre);
+        const key = JSON.stringify([scoreOf(now), rafts(now).map((o) => o.position)]);
         const same = key === previous;
         previous = key;
-        if (settled && same) await sleep(600);
-        return settled && same && dump;
+        return settled && same && now;
     });
+    await sleep(TURN_START_PAUSE_MS);
+    return dump;
 }
 
 // A drag of `length` CSS pixels that shoots the pack at the raft nearest the cave, so that no turn ends with

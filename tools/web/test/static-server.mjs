@@ -1,7 +1,9 @@
-// Serves one folder on 127.0.0.1 at a free port, for the browser test only: every answer says `no-store`, so
-// what the browser keeps across visits is what the page itself stored (its service worker's cache,
-// IndexedDB), never an HTTP cache entry. `goOffline()` makes the server drop every connection, like a
-// network that is gone, while its port, and so the page's origin and storage, stays the same.
+// Serves one folder on 127.0.0.1 at a free port, for the browser test only. Every answer says `no-cache` and
+// carries no validator, so the browser fetches each file afresh: what it keeps across visits is what the
+// page itself stored (its service worker's cache, IndexedDB), never an HTTP cache entry. (`no-store` would do
+// the same, but Chromium then reports a fetch read to its end through a stream reader as aborted.)
+// `goOffline()` makes the server drop every connection, like a network that is gone, while its port, and so
+// the page's origin and storage, stays the same.
 import { createReadStream } from 'node:fs';
 import { stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
@@ -49,7 +51,7 @@ async function answer(root, request, response) {
     response.writeHead(200, {
         'Content-Type': MIME_TYPES[extname(file)] ?? 'application/octet-stream',
         'Content-Length': info.size,
-        'Cache-Control': 'no-store',
+        'Cache-Control': 'no-cache',
     });
     if (request.method === 'HEAD') response.end();
     else createReadStream(file).pipe(response);
