@@ -131,6 +131,7 @@ await check('a second visit offline still starts the game', async () => {
     server.goOffline();
     try {
         await open(page);
+        shots.push(await screenshot(page, options.shots, 'desktop-offline'));
     } finally {
         server.goOnline();
         network.online = true;
