@@ -31,6 +31,7 @@ const server = await serveFolder(options.site);
 const network = { online: true };
 const problems = [];
 const scratch = mkdtempSync(join(tmpdir(), 'sharkpack-browser-test-'));
+process.on('exit', () => rmSync(scratch, { recursive: true, force: true }));
 const shots = [];
 
 function start(profileName, device) {
@@ -174,7 +175,6 @@ await check('screenshots at phone and desktop size', async () => {
 });
 
 await server.close();
-rmSync(scratch, { recursive: true, force: true });
 const passed = results.filter((r) => r.passed).length;
 const seconds = (performance.now() / 1000).toFixed(1);
 console.log(`browser test: ${passed} passed, ${results.length - passed} failed (${seconds} s)`);
