@@ -3,17 +3,20 @@
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
+# missing_packages [PKG...]: those of the packages named (by default every one the game needs) not installed.
 missing_packages() {
     local pkg
-    grep -v '^\s*#' "$ROOT/tools/debian-packages.txt" | while read -r pkg; do
-        [ -z "$pkg" ] && continue
+    # shellcheck disable=SC2046
+    [ $# -gt 0 ] || set -- $(grep -v '^\s*#' "$ROOT/tools/debian-packages.txt")
+    for pkg in "$@"; do
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || echo "$pkg"
     done
 }
 
+# ensure_packages [PKG...]: installs what missing_packages names.
 ensure_packages() {
     local missing
-    missing="$(missing_packages | tr '\n' ' ')"
+    missing="$(missing_packages "$@" | tr '\n' ' ')"
     [ -z "${missing// /}" ] && return 0
     echo "Installing missing Debian packages: $missing"
     local sudo=""
