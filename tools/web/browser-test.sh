@@ -2,6 +2,11 @@
 # The browser test: plays the built site in headless chromium and prints one line per check, then
 # `N passed, N failed`; exits non-zero when any check failed.
 #   tools/web/browser-test.sh [SITE_DIR]      (default build/web/site, which tools/web/build.sh makes)
+#   tools/web/browser-test.sh --showcase [SITE_DIR]
+#                                             not a test: screenshots of a first turn, a shot in flight and the
+#                                             final dialog on a phone and a desktop window, with the time to the
+#                                             first frame and the frame times of a mid-game shot, into
+#                                             build/web/showcase (tools/web/test/showcase.mjs)
 # The browser is the one on PATH (`chromium`, or CHROMIUM=/path/to/chromium); when there is none, Debian's
 # chromium package is installed (root or sudo). The driver is playwright-core at the exact version
 # tools/web/test/package-lock.json holds, installed with `npm ci` into tools/web/test/node_modules once per
@@ -10,9 +15,12 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../common.sh"
 
+SHOWCASE=false
+if [ "${1:-}" = --showcase ]; then SHOWCASE=true; shift; fi
 SITE="$(realpath -m "${1:-$ROOT/build/web/site}")"
 TEST="$ROOT/tools/web/test"
 SHOTS="$ROOT/build/web/test-shots"
+$SHOWCASE && SHOTS="$ROOT/build/web/showcase"
 
 [ -f "$SITE/index.html" ] ||
     { echo "browser test: no site in $SITE (build it with tools/web/build.sh)" >&2; exit 1; }
@@ -49,5 +57,7 @@ check_node
 install_driver
 mkdir -p "$SHOTS"
 rm -f "$SHOTS"/*.png
+$SHOWCASE && exec node "$TEST/showcase.mjs" --site "$SITE" --shots "$SHOTS" --chromium "$CHROMIUM_BIN" \
+    --scenarios "$ROOT/bench/scenarios"
 echo "browser test: $SITE in $("$CHROMIUM_BIN" --version 2>/dev/null || echo "$CHROMIUM_BIN"), screenshots in $SHOTS"
 exec node "$TEST/browser-test.mjs" --site "$SITE" --shots "$SHOTS" --chromium "$CHROMIUM_BIN"
