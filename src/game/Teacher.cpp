@@ -1,6 +1,5 @@
 #include "game/Teacher.h"
 
-
 #include "game/GameBoard.h"
 #include "game/Hints.h"
 #include "game/Score.h"
