@@ -88,6 +88,8 @@ const std::map<std::string, std::pair<ValueSetter, std::string>>& valueOptions()
                       "a replay file to write"}},
         {"--replay", {[](Options& o, const std::string& v) { return !v.empty() && (o.replayPath = v, true); },
                       "a replay file to play back"}},
+        {"--frame-times", {[](Options& o, const std::string& v) { return !v.empty() && (o.frameTimesPath = v, true); },
+                           "a text file to write"}},
         {"--games", {[](Options& o, const std::string& v) {
                          int n;
                          if (!parseNumber(v, n) || n <= 0) return false;
@@ -200,6 +202,8 @@ std::string usage() {
            "  --replay FILE          play a replay back (headless or in a window; input is ignored)\n"
            "                         to the state the recorded run ended in, in a scratch data\n"
            "                         folder: your own save is never read or changed\n"
+           "  --frame-times FILE     write each frame's times on exit, one 'WALL_MS CPU_MS' line per\n"
+           "                         frame: its wall time and the CPU time of all the process's threads\n"
            "  --autoplay             a built-in player plays game after game, one line per game\n"
            "  --games N              with --autoplay: stop after N games\n"
            "  --monkey SEED          random taps, drags, keys, pauses and resizes, seeded\n"

@@ -28,6 +28,7 @@ struct Options {
     std::string dumpPath;
     std::string recordPath;  // write a replay of this run
     std::string replayPath;  // play a recorded run back instead of taking input
+    std::string frameTimesPath;  // write each frame's wall and CPU time here at exit
     bool showHelp = false;
     bool showVersion = false;
     bool verbose = false;  // the whole debug log on stderr, not only the problems

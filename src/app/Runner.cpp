@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "app/Autoplay.h"
+#include "app/FrameTimes.h"
 #include "app/Monkey.h"
 #include "app/Replay.h"
 #include "app/SceneDump.h"
@@ -239,6 +240,7 @@ struct Run::State {
     sharkpack::AimControls controls;
     std::unique_ptr<Driver> driver;
     sharkpack::GameInvariants invariants;
+    std::optional<FrameTimes> frameTimes;  // only with --frame-times
     long long frames = 0;
     std::optional<int> exitCode;
 };
@@ -296,6 +298,7 @@ Run::Run(const Options& given, const std::vector<ScriptEvent>& script) : state_(
     s.player.emplace(s.replay ? kNoScript : s.script);
     if (s.replay) s.playback.emplace(*s.replay);
     s.driver = makeDriver(options, seed);
+    if (!options.frameTimesPath.empty()) s.frameTimes.emplace();
     catchStopSignals();
 }
 
@@ -325,6 +328,7 @@ bool Run::frame() {
     s.invariants.check(h);
 #endif
     h.render();
+    if (s.frameTimes) s.frameTimes->frameEnded();
     ++s.frames;
     return true;
 }
@@ -343,6 +347,10 @@ int Run::finish() {
     }
     if (!options.dumpPath.empty() && !writeDump(h, options.dumpPath)) {
         std::fprintf(stderr, "sharkpack: could not write the scene dump %s\n", options.dumpPath.c_str());
+        code = 1;
+    }
+    if (s.frameTimes && !s.frameTimes->write(options.frameTimesPath)) {
+        std::fprintf(stderr, "sharkpack: could not write the frame times %s\n", options.frameTimesPath.c_str());
         code = 1;
     }
     h.input().setListener(nullptr);

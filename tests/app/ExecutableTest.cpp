@@ -122,6 +122,34 @@ TEST(Executable, OpensAWindowUnderAVirtualDisplayAndClosesCleanly) {
     EXPECT_EQ(readFile(shot).substr(1, 3), "PNG");
 }
 
+// --frame-times is how the benchmarks read a windowed run's frames: a line per frame run, wall and CPU time in
+// milliseconds, and an unwritable file is said, not lost silently.
+TEST(Executable, FrameTimesHoldALinePerFrame) {
+    testing_support::TempDir dir;
+    const auto times = dir / "frames.txt";
+    const std::string common = "--headless --skip-intro --frames 37 --data-dir '" + dir.str() + "' --frame-times ";
+    const GameRun run = runGame(common + "'" + times.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream in(times);
+    std::string line;
+    int lines = 0;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        double wallMs = -1, cpuMs = -1;
+        std::string extra;
+        EXPECT_TRUE(fields >> wallMs >> cpuMs && !(fields >> extra)) << line;
+        EXPECT_GE(wallMs, 0) << line;
+        EXPECT_GE(cpuMs, 0) << line;
+        ++lines;
+    }
+    EXPECT_EQ(lines, 37);
+
+    const std::string unwritable = (dir / "no-such-folder" / "frames.txt").string();
+    const GameRun failed = runGame(common + "'" + unwritable + "'");
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_NE(failed.output.find("could not write the frame times " + unwritable), std::string::npos) << failed.output;
+}
+
 // The rate button opens a store page, and no desktop store lists the game: in a window, as headless, the menu
 // shows no rate button, and a tap where it would sit hands nothing to the desktop. A stand-in for the desktop's
 // link handler notes every link it is given.
