@@ -26,6 +26,15 @@ using host::AudioClipRef;
 using host::AudioSource;
 using Bytes = std::vector<uint8_t>;
 
+// Copies of `good` with one edit each: the damaged files of a table of cases.
+auto editsOf(const Bytes& good) {
+    return [&good](const std::function<void(Bytes&)>& edit) {
+        Bytes bytes = good;
+        edit(bytes);
+        return bytes;
+    };
+}
+
 void put16(Bytes& bytes, size_t at, uint16_t value) {
     bytes[at] = static_cast<uint8_t>(value);
     bytes[at + 1] = static_cast<uint8_t>(value >> 8);
@@ -133,11 +142,7 @@ TEST_F(WavTest, RoundTripKeepsLayoutAndSamples) {
 
 TEST_F(WavTest, DamagedFilesGiveNullAndLogWhy) {
     const Bytes good = wavFile(2, 22050, {1, 2, 3, 4});
-    const auto edited = [&good](const std::function<void(Bytes&)>& edit) {
-        Bytes bytes = good;
-        edit(bytes);
-        return bytes;
-    };
+    const auto edited = editsOf(good);
     struct Case {
         const char* name;
         Bytes bytes;
@@ -247,11 +252,7 @@ TEST_F(OggTest, DamagedFilesGiveNullAndLogWhy) {
     const std::string threePath = encoded("three", wavFile(3, 22050, toneSamples(3, 22050, 2205)));
     ASSERT_FALSE(goodPath.empty() || threePath.empty()) << "oggenc (Debian's vorbis-tools) did not encode";
     const Bytes good = bytesOf(goodPath);
-    const auto edited = [&good](const std::function<void(Bytes&)>& edit) {
-        Bytes bytes = good;
-        edit(bytes);
-        return bytes;
-    };
+    const auto edited = editsOf(good);
     const struct {
         const char* name;
         Bytes bytes;
