@@ -4,12 +4,15 @@
 
 namespace app {
 
-FrameTimes::FrameTimes() : lastWall_(std::chrono::steady_clock::now()), lastCpu_(std::clock()) {}
+FrameTimes::FrameTimes() : lastWall_(std::chrono::steady_clock::now()), workStart_(lastWall_), lastCpu_(std::clock()) {}
+
+void FrameTimes::frameStarted() { workStart_ = std::chrono::steady_clock::now(); }
 
 void FrameTimes::frameEnded() {
     const auto wall = std::chrono::steady_clock::now();
     const std::clock_t cpu = std::clock();
     samples_.push_back({std::chrono::duration<double, std::milli>(wall - lastWall_).count(),
+                        std::chrono::duration<double, std::milli>(wall - workStart_).count(),
                         1000.0 * static_cast<double>(cpu - lastCpu_) / CLOCKS_PER_SEC});
     lastWall_ = wall;
     lastCpu_ = cpu;
@@ -17,7 +20,7 @@ void FrameTimes::frameEnded() {
 
 bool FrameTimes::write(const std::string& path) const {
     std::ofstream out(path, std::ios::trunc);
-    for (const Sample& s : samples_) out << s.wallMs << ' ' << s.cpuMs << '\n';
+    for (const Sample& s : samples_) out << s.wallMs << ' ' << s.workMs << ' ' << s.cpuMs << '\n';
     return static_cast<bool>(out.flush());
 }
 

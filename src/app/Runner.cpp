@@ -311,6 +311,7 @@ bool Run::frame() {
     host::Host& h = *s.host;
     if (h.quitRequested() || limitReached(s.options, h, s.frames)) return false;
     float delta = s.backend->nextFrameDelta();
+    if (s.frameTimes) s.frameTimes->frameStarted();
     if (s.playback) {
         if (!s.playback->deliverNextFrame(h, delta) || (s.window && s.window->closeRequested())) return false;
     } else {

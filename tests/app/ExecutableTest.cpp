@@ -122,8 +122,8 @@ TEST(Executable, OpensAWindowUnderAVirtualDisplayAndClosesCleanly) {
     EXPECT_EQ(readFile(shot).substr(1, 3), "PNG");
 }
 
-// --frame-times is how the benchmarks read a windowed run's frames: a line per frame run, wall and CPU time in
-// milliseconds, and an unwritable file is said, not lost silently.
+// --frame-times is how the benchmarks read a windowed run's frames: a line per frame run, wall time, work and CPU
+// time in milliseconds (work, inside the frame's wall time), and an unwritable file is said, not lost silently.
 TEST(Executable, FrameTimesHoldALinePerFrame) {
     testing_support::TempDir dir;
     const auto times = dir / "frames.txt";
@@ -135,10 +135,11 @@ TEST(Executable, FrameTimesHoldALinePerFrame) {
     int lines = 0;
     while (std::getline(in, line)) {
         std::istringstream fields(line);
-        double wallMs = -1, cpuMs = -1;
+        double wallMs = -1, workMs = -1, cpuMs = -1;
         std::string extra;
-        EXPECT_TRUE(fields >> wallMs >> cpuMs && !(fields >> extra)) << line;
-        EXPECT_GE(wallMs, 0) << line;
+        EXPECT_TRUE(fields >> wallMs >> workMs >> cpuMs && !(fields >> extra)) << line;
+        EXPECT_GE(workMs, 0) << line;
+        EXPECT_LE(workMs, wallMs) << line;
         EXPECT_GE(cpuMs, 0) << line;
         ++lines;
     }
