@@ -19,7 +19,8 @@ public:
     void frameStarted();
     // Ends one frame's interval and starts the next.
     void frameEnded();
-    // One line per frame, "WALL_MS WORK_MS CPU_MS"; false when the file could not be written.
+    // First "# first frame at UNIX_MS" (the wall clock when the first frame ended, for measuring start-up from
+    // outside), then one line per frame, "WALL_MS WORK_MS CPU_MS"; false when the file could not be written.
     bool write(const std::string& path) const;
 
 private:
@@ -31,6 +32,7 @@ private:
 
     std::chrono::steady_clock::time_point lastWall_;
     std::chrono::steady_clock::time_point workStart_;
+    std::chrono::system_clock::time_point firstFrameEnd_;
     std::clock_t lastCpu_;
     std::vector<Sample> samples_;
 };

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -122,16 +123,29 @@ TEST(Executable, OpensAWindowUnderAVirtualDisplayAndClosesCleanly) {
     EXPECT_EQ(readFile(shot).substr(1, 3), "PNG");
 }
 
-// --frame-times is how the benchmarks read a windowed run's frames: a line per frame run, wall time, work and CPU
-// time in milliseconds (work, inside the frame's wall time), and an unwritable file is said, not lost silently.
+// --frame-times is how the benchmarks read a windowed run's frames: the wall clock at the end of the first frame,
+// then a line per frame run, wall time, work and CPU time in milliseconds (work, inside the frame's wall time),
+// and an unwritable file is said, not lost silently.
 TEST(Executable, FrameTimesHoldALinePerFrame) {
     testing_support::TempDir dir;
     const auto times = dir / "frames.txt";
     const std::string common = "--headless --skip-intro --frames 37 --data-dir '" + dir.str() + "' --frame-times ";
+    const auto wallClockMs = [] {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+    };
+    const long long startedMs = wallClockMs();
     const GameRun run = runGame(common + "'" + times.string() + "'");
+    const long long endedMs = wallClockMs();
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::ifstream in(times);
     std::string line;
+    // The first frame's wall clock, for measuring start-up from outside: during the run.
+    ASSERT_TRUE(std::getline(in, line));
+    long long firstFrameMs = 0;
+    ASSERT_EQ(std::sscanf(line.c_str(), "# first frame at %lld", &firstFrameMs), 1) << line;
+    EXPECT_LE(startedMs, firstFrameMs);
+    EXPECT_LE(firstFrameMs, endedMs);
     int lines = 0;
     while (std::getline(in, line)) {
         std::istringstream fields(line);
