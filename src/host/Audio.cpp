@@ -5,7 +5,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "host/OggVorbis.h"
@@ -98,11 +97,15 @@ DecodedSound parseWav(const std::vector<uint8_t>& bytes) {
     return {format.channels, format.sampleRate, decodeSamples(data, dataSize, format.channels)};
 }
 
+// In one read: the music is megabytes, and byte by byte it took a tenth of a second of the start.
 std::vector<uint8_t> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) throw WavError("cannot open the file");
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) throw WavError("read error");
+    const std::streamoff size = in.tellg();
+    if (size < 0) throw WavError("read error");
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) throw WavError("read error");
     return bytes;
 }
 
