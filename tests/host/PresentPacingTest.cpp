@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "host/sdl/PresentPacing.h"
+
+namespace host {
+void PrintTo(PresentVerdict verdict, std::ostream* out) {
+    *out << (verdict == PresentVerdict::Undecided    ? "Undecided"
+             : verdict == PresentVerdict::VsyncWaits ? "VsyncWaits"
+                                                     : "PaceOurselves");
+}
+}  // namespace host
 
 namespace {
 

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "host/sdl/PresentPath.h"
+
+namespace host {
+void PrintTo(PresentPath path, std::ostream* out) { *out << (path == PresentPath::Software ? "Software" : "Accelerated"); }
+}  // namespace host
 
 namespace {
 
