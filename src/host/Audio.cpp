@@ -1,6 +1,7 @@
 #include "host/Audio.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstring>
 #include <filesystem>
@@ -63,7 +64,10 @@ WavFormat parseFormat(const uint8_t* body, uint32_t size) {
 std::vector<int16_t> decodeSamples(const uint8_t* body, uint32_t size, int channels) {
     if (size % (2u * static_cast<uint32_t>(channels)) != 0) throw WavError("data is not whole frames");
     std::vector<int16_t> samples(size / 2);
-    for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>(le16(body + 2 * i));
+    if constexpr (std::endian::native == std::endian::little)
+        std::memcpy(samples.data(), body, size);  // the file's own layout: megabytes of music at once
+    else
+        for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>(le16(body + 2 * i));
     return samples;
 }
 
