@@ -6,7 +6,9 @@
 #include "host/sdl/PresentPath.h"
 
 namespace host {
-void PrintTo(PresentPath path, std::ostream* out) { *out << (path == PresentPath::Software ? "Software" : "Accelerated"); }
+void PrintTo(PresentPath path, std::ostream* out) {
+    *out << (path == PresentPath::Software ? "Software" : "Accelerated");
+}
 }  // namespace host
 
 namespace {

@@ -24,12 +24,13 @@ double refreshPeriodOf(int refreshRateHz) {
 
 PresentVerdict judgePresentIntervals(std::span<const double> intervals, double refreshPeriod) {
     if (intervals.size() < PresentPacing::kWindow) return PresentVerdict::Undecided;
-    const double average = std::accumulate(intervals.begin(), intervals.end(), 0.0) / static_cast<double>(intervals.size());
+    const double count = static_cast<double>(intervals.size());
+    const double average = std::accumulate(intervals.begin(), intervals.end(), 0.0) / count;
     const auto early = std::count_if(intervals.begin(), intervals.end(),
                                      [&](double interval) { return interval < kEarlyInterval * refreshPeriod; });
-    const bool waits = average >= kPacedAverage * refreshPeriod &&
-                       static_cast<double>(early) <= kEarlyShareAllowed * static_cast<double>(intervals.size());
-    return waits ? PresentVerdict::VsyncWaits : PresentVerdict::PaceOurselves;
+    const bool heldBack = average >= kPacedAverage * refreshPeriod;
+    const bool rarelyEarly = static_cast<double>(early) <= kEarlyShareAllowed * count;
+    return heldBack && rarelyEarly ? PresentVerdict::VsyncWaits : PresentVerdict::PaceOurselves;
 }
 
 bool PresentPacing::presented(double interval, double refreshPeriod) {

@@ -52,7 +52,7 @@ struct SdlAudio::Impl {
     struct Converted {
         // Held while the mixer may play from it: a clip already in the device's format plays from its own samples.
         std::shared_ptr<const AudioClip> clip;
-        std::vector<Uint8> pcm;  // else the clip in the device's format; declared before the chunk, which points into it
+        std::vector<Uint8> pcm;  // else the clip converted; declared before the chunk, which points into it
         std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;
     };
 

@@ -64,8 +64,8 @@ bool gpuDriverPresent() {
 // What the renderer's GL context runs on; empty when the renderer is not GL or cannot say.
 std::string glRendererName(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") == std::string_view::npos)
-        return {};
+    const bool gl = SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name).starts_with("opengl");
+    if (!gl) return {};
     using GetString = const unsigned char* (*)(unsigned);
     const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     const unsigned char* name = getString ? getString(kGlRendererName) : nullptr;

@@ -23,12 +23,13 @@ struct _SDL_GameController;
 namespace host {
 
 // A resizable, HiDPI-aware window with the title the app gives and a vsynced renderer: SDL's software renderer
-// drawing into the window's own surface when the machine has no GPU driver (or GL runs on a CPU rasterizer, or no
-// accelerated renderer can be had), else an accelerated one; SDL_RENDER_DRIVER, when set, picks it. The game draws in the window's game area (gameAreaIn: the portrait board stays whole in
-// any window shape) and the host's screen is that area. Mouse and touch become host touches in the pixels of
-// the host's screen where its frame is shown, origin bottom-left: the left button is finger 0, touch fingers
-// are 1 and up; presses in the bars beside it are ignored. Keys and game controllers feed the host's key and
-// axis state; Escape and a controller's B are the back key; F11 and Alt+Enter toggle desktop fullscreen.
+// drawing into the window's own surface when the machine has no GPU driver (or GL runs on a CPU rasterizer, or
+// no accelerated renderer can be had), else an accelerated one; SDL_RENDER_DRIVER, when set, picks it. The game
+// draws in the window's game area (gameAreaIn: the portrait board stays whole in any window shape) and the
+// host's screen is that area. Mouse and touch become host touches in the pixels of the host's screen where its
+// frame is shown, origin bottom-left: the left button is finger 0, touch fingers are 1 and up; presses in the
+// bars beside it are ignored. Keys and game controllers feed the host's key and axis state; Escape and a
+// controller's B are the back key; F11 and Alt+Enter toggle desktop fullscreen.
 class SdlWindowBackend : public Backend {
 public:
     // `requested` is the window size in points. Throws std::runtime_error when no window can be opened.
