@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "host/Audio.h"
 #include "host/Scene.h"
@@ -38,8 +39,8 @@ struct GameSceneAssets {
     host::AudioClipRef advanceClip;
     host::AudioClipRef shlaunchClip;
     host::AudioClipRef evilLaughClip;
-    host::AudioClipRef musicClip;
-    host::AudioClipRef musicSpecialClip;
+    // The music of the regular theme or of the special one, loaded when first asked for: each is megabytes.
+    std::function<host::AudioClipRef(bool special)> music;
 };
 
 }  // namespace sharkpack

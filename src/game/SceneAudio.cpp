@@ -11,8 +11,9 @@ void SceneAudio::playAudioClip(const host::AudioClipRef& clip) {
 }
 
 void SceneAudio::PlayMusic() {
+    if (!assets_.music) return;
     GameManager::getInstance().PlayBackgroundMusicIfNotAlreadyPlaying(
-        ThemeManager::getInstance().IsSpecialThemeActive() ? assets_.musicSpecialClip : assets_.musicClip);
+        assets_.music(ThemeManager::getInstance().IsSpecialThemeActive()));
 }
 
 }  // namespace sharkpack

@@ -1,11 +1,11 @@
 #include "host/Audio.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "host/OggVorbis.h"
@@ -64,7 +64,10 @@ WavFormat parseFormat(const uint8_t* body, uint32_t size) {
 std::vector<int16_t> decodeSamples(const uint8_t* body, uint32_t size, int channels) {
     if (size % (2u * static_cast<uint32_t>(channels)) != 0) throw WavError("data is not whole frames");
     std::vector<int16_t> samples(size / 2);
-    for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>(le16(body + 2 * i));
+    if constexpr (std::endian::native == std::endian::little)
+        std::memcpy(samples.data(), body, size);  // the file's own layout: megabytes of music at once
+    else
+        for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>(le16(body + 2 * i));
     return samples;
 }
 
@@ -98,11 +101,15 @@ DecodedSound parseWav(const std::vector<uint8_t>& bytes) {
     return {format.channels, format.sampleRate, decodeSamples(data, dataSize, format.channels)};
 }
 
+// In one read: the music is megabytes, and byte by byte it took a tenth of a second of the start.
 std::vector<uint8_t> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) throw WavError("cannot open the file");
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) throw WavError("read error");
+    const std::streamoff size = in.tellg();
+    if (size < 0) throw WavError("read error");
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) throw WavError("read error");
     return bytes;
 }
 

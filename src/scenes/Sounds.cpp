@@ -7,6 +7,7 @@
 #include "host/Assets.h"
 #include "themes/HalloweenPackage.h"
 #include "themes/RegularPackage.h"
+#include "themes/ThemeManager.h"
 
 namespace scenes {
 
@@ -37,9 +38,11 @@ void fillGameClips(sharkpack::GameSceneAssets& a) {
           {&a.sharkNonFloatCollisionClip, "sharkNonFloatCollision"},
           {&a.advanceClip, "advance"},
           {&a.shlaunchClip, "shlaunch"},
-          {&a.evilLaughClip, "evilLaugh"},
-          {&a.musicClip, "music"},
-          {&a.musicSpecialClip, "musicSpecial"}});
+          {&a.evilLaughClip, "evilLaugh"}});
+    const auto music = [](bool special) { return sound(special ? "musicSpecial" : "music"); };
+    // The theme's music now, while the scene loads; the other theme's only once the theme is switched.
+    music(sharkpack::ThemeManager::getInstance().IsSpecialThemeActive());
+    a.music = music;
 }
 
 void fillYelps(sharkpack::RegularPackage& p) {

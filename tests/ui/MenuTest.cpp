@@ -77,6 +77,28 @@ TEST_F(MenuTest, FromABestOf25TheThemeSwitchesOnceAHalfSecondAndAlwaysBack) {
     EXPECT_FALSE(special()) << "switching back is never locked";
 }
 
+// Each theme plays its own music, the special one's loaded only once that theme is switched to.
+TEST_F(MenuTest, TheMusicIsTheThemes) {
+    // The music's source, as the intro makes it.
+    sharkpack::GameManager::getInstance().InitializeGlobalMusic(
+        host->scene()->create("sources").add<host::AudioSource>());
+    const auto newRound = [this] {
+        g->ResetSharksAndBeginRound();
+        runFor(GameSceneScript::roundTransitionTime + 0.1f);
+    };
+    newRound();
+    EXPECT_EQ(audio.musicName(), "music");
+    SavedData::getInstance().newScore(25);
+    tap("MenuButton");
+    tap("ThemeToggle");
+    ASSERT_TRUE(special());
+    EXPECT_FALSE(audio.musicPlaying()) << "the switch stops the regular theme's music";
+    tap("PlayButt");
+    newRound();
+    EXPECT_EQ(audio.musicName(), "musicSpecial");
+    EXPECT_TRUE(audio.musicPlaying());
+}
+
 // The pickups wear the theme's look, on the board when the theme switches and when they come in after it, and
 // the special cave lights its rim against the dark sea.
 TEST_F(MenuTest, PickupsAndTheCaveRimTakeTheThemesLook) {

@@ -37,15 +37,6 @@ std::string bundledFont() {
     return std::min_element(found.begin(), found.end())->string();
 }
 
-std::vector<char> readFile(const std::string& path) {
-    size_t size = 0;
-    void* data = SDL_LoadFile(path.c_str(), &size);
-    if (!data) throw std::runtime_error("cannot read the font " + path + ": " + SDL_GetError());
-    std::vector<char> bytes(static_cast<char*>(data), static_cast<char*>(data) + size);
-    SDL_free(data);
-    return bytes;
-}
-
 }  // namespace
 
 std::string findFontPath() {
@@ -61,7 +52,7 @@ Fonts& Fonts::shared() {
     return *fonts;
 }
 
-Fonts::Fonts(const std::string& path) : path_(path), data_(readFile(path)) {
+Fonts::Fonts(const std::string& path) : path_(path), data_(path) {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
     TTF_Font* measure = font(kMeasureSize, false);
     lineHeight_ = static_cast<float>(TTF_FontLineSkip(measure)) / kMeasureSize;

@@ -10,6 +10,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include "host/Text.h"
+#include "host/sdl/MappedFile.h"
 
 namespace host {
 
@@ -18,7 +19,7 @@ namespace host {
 // Throws std::runtime_error when there is none.
 std::string findFontPath();
 
-// The UI font, read once and opened at whatever pixel sizes are drawn; also the metrics that texts are
+// The UI font, mapped once and opened at whatever pixel sizes are drawn; also the metrics that texts are
 // laid out with, so that layout and drawing agree.
 class Fonts : public TextMetrics {
 public:
@@ -48,7 +49,7 @@ private:
     };
 
     std::string path_;
-    std::vector<char> data_;
+    MappedFile data_;
     mutable std::map<std::tuple<int, bool, int>, Open> open_;
     mutable unsigned long uses_ = 0;
     float lineHeight_ = 1.2f;

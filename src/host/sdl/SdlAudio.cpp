@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -49,8 +50,9 @@ void logFailure(const AudioClip& clip, const std::string& what) {
 
 struct SdlAudio::Impl {
     struct Converted {
-        std::weak_ptr<const AudioClip> clip;  // tells a live clip from a released one at the same address
-        std::vector<Uint8> pcm;               // declared before the chunk, which points into it
+        // Held while the mixer may play from it: a clip already in the device's format plays from its own samples.
+        std::shared_ptr<const AudioClip> clip;
+        std::vector<Uint8> pcm;  // else the clip converted; declared before the chunk, which points into it
         std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;
     };
 
@@ -61,20 +63,27 @@ struct SdlAudio::Impl {
 
     // The clip in the device format, converted on first use; null when it cannot play.
     Mix_Chunk* chunkFor(const AudioClip& clip) {
-        if (auto it = cache.find(&clip); it != cache.end()) {
-            if (it->second.clip.lock().get() == &clip) return it->second.chunk.get();
-            cache.erase(it);
-        }
+        if (auto it = cache.find(&clip); it != cache.end()) return it->second.chunk.get();
         if (clip.samples.empty()) return nullptr;
         forgetReleasedClips();
         // Failures are cached too, so that a broken clip is reported once.
         Converted& entry = cache[&clip];
-        entry.clip = clip.weak_from_this();
-        entry.pcm = convert(clip);
-        if (entry.pcm.empty()) return nullptr;
-        entry.chunk.reset(Mix_QuickLoad_RAW(entry.pcm.data(), static_cast<Uint32>(entry.pcm.size())));
+        entry.clip = clip.shared_from_this();
+        const std::span<const Uint8> pcm = inDeviceFormat(clip) ? bytesOf(clip) : (entry.pcm = convert(clip));
+        if (pcm.empty()) return nullptr;
+        // The mixer only reads the samples it is given.
+        entry.chunk.reset(Mix_QuickLoad_RAW(const_cast<Uint8*>(pcm.data()), static_cast<Uint32>(pcm.size())));
         if (!entry.chunk) logFailure(clip, "chunk");
         return entry.chunk.get();
+    }
+
+    bool inDeviceFormat(const AudioClip& clip) const {
+        return clip.sampleRate == rate && clip.channels == channels && format == AUDIO_S16SYS &&
+               clip.samples.size() <= INT_MAX / sizeof(int16_t);
+    }
+
+    static std::span<const Uint8> bytesOf(const AudioClip& clip) {
+        return {reinterpret_cast<const Uint8*>(clip.samples.data()), clip.samples.size() * sizeof(int16_t)};
     }
 
     std::vector<Uint8> convert(const AudioClip& clip) const {
@@ -97,10 +106,10 @@ struct SdlAudio::Impl {
         return pcm;
     }
 
-    // Drops conversions of clips the game has released, once nothing plays them.
+    // Drops conversions of clips the game has released (only this cache holds them), once nothing plays them.
     void forgetReleasedClips() {
         std::erase_if(cache, [](const auto& entry) {
-            return entry.second.clip.expired() && !chunkPlaying(entry.second.chunk.get());
+            return entry.second.clip.use_count() == 1 && !chunkPlaying(entry.second.chunk.get());
         });
     }
 };

@@ -3,7 +3,9 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "host/Host.h"
 #include "host/ScreenBounds.h"
+#include "host/sdl/PresentPath.h"
 
 namespace host {
 
@@ -18,10 +21,6 @@ namespace {
 
 constexpr float kDefaultDpi = 160;
 constexpr float kMaxFrameDelta = 0.25f;
-constexpr double kFramePeriod = 1.0 / 60;
-// Vsync that hands back frames this quickly, this many times in a row, is not there; the backend paces itself.
-constexpr double kInstantFrame = 0.002;
-constexpr int kInstantFramesToGiveUp = 30;
 constexpr float kAxisRange = 32767;
 
 enum PointerKind { kDown, kMove, kUp };
@@ -36,6 +35,41 @@ bool fellBackToInvisibleDriver() {
     const char* driver = SDL_GetCurrentVideoDriver();
     if ((asked && *asked) || !driver) return false;
     return std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy";
+}
+
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+constexpr bool kLinuxDesktop = true;
+#else
+constexpr bool kLinuxDesktop = false;
+#endif
+// GL_RENDERER, for glGetString.
+constexpr unsigned kGlRendererName = 0x1F01;
+
+std::string askedRenderDriver() {
+    const char* asked = std::getenv("SDL_RENDER_DRIVER");
+    return asked ? asked : "";
+}
+
+// A GPU driver gives a render node (Mesa's and most others) or, for NVIDIA's own driver, its device. Elsewhere
+// than on a Linux desktop the platform's renderer is taken as it comes.
+bool gpuDriverPresent() {
+    if (!kLinuxDesktop) return true;
+    std::error_code error;
+    if (std::filesystem::exists("/dev/nvidiactl", error)) return true;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return false;
+}
+
+// What the renderer's GL context runs on; empty when the renderer is not GL or cannot say.
+std::string glRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    const bool gl = SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name).starts_with("opengl");
+    if (!gl) return {};
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRendererName) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
 }
 
 std::optional<Key> keyFor(SDL_Keycode code) {
@@ -81,13 +115,16 @@ SdlWindowBackend::SdlWindowBackend(const std::string& title, ScreenInfo requeste
     // Controllers are a bonus: the game plays without them.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         debuglog::write(std::string("no game controllers: ") + SDL_GetError());
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, requested.width,
-                               requested.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_)
-        sdl_ = SDL_CreateRenderer(window_, -1,
-                                  SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    if (window_ && !sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
-    if (window_ && !sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    const std::string asked = askedRenderDriver();
+    PresentChoice choice = choosePresentPath(asked, gpuDriverPresent());
+    open(title, requested, choice.path);
+    if (kLinuxDesktop && sdl_ && choice.path == PresentPath::Accelerated) {
+        if (const std::string gl = glRendererName(sdl_); softwareIsCheaper(asked, gl)) {
+            choice = {PresentPath::Software, "GL runs on the CPU rasterizer " + gl};
+            closeWindow();
+            open(title, requested, choice.path);
+        }
+    }
     if (!sdl_) {
         const std::runtime_error error = windowError();
         close();
@@ -95,6 +132,8 @@ SdlWindowBackend::SdlWindowBackend(const std::string& title, ScreenInfo requeste
     }
     SDL_RendererInfo info;
     vsync_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    debuglog::write(std::string("renderer: ") + info.name + " (" + choice.why + ")" +
+                    (vsync_ ? ", vsync claimed" : ", no vsync"));
     try {
         renderer_ = std::make_unique<SdlRenderer>(sdl_, true);
     } catch (...) {
@@ -107,14 +146,33 @@ SdlWindowBackend::SdlWindowBackend(const std::string& title, ScreenInfo requeste
 
 SdlWindowBackend::~SdlWindowBackend() { close(); }
 
-void SdlWindowBackend::close() {
-    renderer_.reset();  // its textures belong to the SDL renderer
-    for (const auto& [id, controller] : controllers_) SDL_GameControllerClose(controller);
-    controllers_.clear();
+// Software frames go to the window's own surface, not through a texture of a GL context SDL would make for it.
+void SdlWindowBackend::open(const std::string& title, ScreenInfo requested, PresentPath path) {
+    if (path == PresentPath::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, requested.width,
+                               requested.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) return;
+    if (path == PresentPath::Accelerated)
+        sdl_ = SDL_CreateRenderer(window_, -1,
+                                  SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (sdl_) return;
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+}
+
+void SdlWindowBackend::closeWindow() {
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (window_) SDL_DestroyWindow(window_);
     sdl_ = nullptr;
     window_ = nullptr;
+}
+
+void SdlWindowBackend::close() {
+    renderer_.reset();  // its textures belong to the SDL renderer
+    for (const auto& [id, controller] : controllers_) SDL_GameControllerClose(controller);
+    controllers_.clear();
+    closeWindow();
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -359,30 +417,36 @@ void SdlWindowBackend::handleWindowEvent(const SDL_Event& event, Host& host) {
     }
 }
 
+double SdlWindowBackend::refreshPeriod() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    return refreshPeriodOf(display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0);
+}
+
 float SdlWindowBackend::nextFrameDelta() {
     std::uint64_t now = SDL_GetPerformanceCounter();
-    if (vsync_) {
-        instantFrames_ = secondsBetween(lastCounter_, now) < kInstantFrame ? instantFrames_ + 1 : 0;
-        if (instantFrames_ >= kInstantFramesToGiveUp) {
-            debuglog::write("vsync does not wait; pacing frames to 60 Hz");
-            vsync_ = false;
-        }
-    }
-    if (!vsync_ && !pacedElsewhere_) {
-        const auto period =
-            static_cast<std::uint64_t>(kFramePeriod * static_cast<double>(SDL_GetPerformanceFrequency()));
-        if (nextTick_ == 0) nextTick_ = lastCounter_ + period;
-        if (now < nextTick_) {
-            SDL_Delay(static_cast<Uint32>(secondsBetween(now, nextTick_) * 1000));
-            now = SDL_GetPerformanceCounter();
-        }
-        // Ticks keep their own beat, so oversleeping one frame shortens the next wait; after a long stall the
-        // beat starts again from now instead of rushing frames to catch up.
-        nextTick_ = now > nextTick_ + period ? now + period : nextTick_ + period;
+    if (!pacedElsewhere_) {
+        const double period = refreshPeriod();
+        if (vsync_ && pacing_.presented(secondsBetween(lastCounter_, now), period))
+            debuglog::write("vsync does not wait; pacing frames to the display's " +
+                            std::to_string(std::lround(1 / period)) + " Hz");
+        if (!vsync_ || pacing_.paceOurselves()) now = waitForTick(now, period);
     }
     const float delta = std::clamp(static_cast<float>(secondsBetween(lastCounter_, now)), 0.0f, kMaxFrameDelta);
     lastCounter_ = now;
     return delta;
+}
+
+// Waits for the next tick of a steady clock at the display's rate; returns when the frame goes on.
+std::uint64_t SdlWindowBackend::waitForTick(std::uint64_t now, double period) {
+    const auto ticks = static_cast<std::uint64_t>(period * static_cast<double>(SDL_GetPerformanceFrequency()));
+    if (nextTick_ == 0) nextTick_ = lastCounter_ + ticks;
+    if (const std::uint64_t wait = frameWait(now, nextTick_); wait > 0) {
+        SDL_Delay(static_cast<Uint32>(secondsBetween(0, wait) * 1000));
+        now = SDL_GetPerformanceCounter();
+    }
+    nextTick_ = nextDue(now, nextTick_, ticks);
+    return now;
 }
 
 }  // namespace host

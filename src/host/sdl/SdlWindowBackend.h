@@ -11,6 +11,8 @@
 #include "host/Backend.h"
 #include "host/Input.h"
 #include "host/Math.h"
+#include "host/sdl/PresentPacing.h"
+#include "host/sdl/PresentPath.h"
 #include "host/sdl/SdlRenderer.h"
 
 struct SDL_Window;
@@ -20,12 +22,14 @@ struct _SDL_GameController;
 
 namespace host {
 
-// A resizable, HiDPI-aware window with the title the app gives and a vsynced renderer (software when no accelerated
-// one can be had). The game draws in the window's game area (gameAreaIn: the portrait board stays whole in
-// any window shape) and the host's screen is that area. Mouse and touch become host touches in the pixels of
-// the host's screen where its frame is shown, origin bottom-left: the left button is finger 0, touch fingers
-// are 1 and up; presses in the bars beside it are ignored. Keys and game controllers feed the host's key and
-// axis state; Escape and a controller's B are the back key; F11 and Alt+Enter toggle desktop fullscreen.
+// A resizable, HiDPI-aware window with the title the app gives and a vsynced renderer: SDL's software renderer
+// drawing into the window's own surface when the machine has no GPU driver (or GL runs on a CPU rasterizer, or
+// no accelerated renderer can be had), else an accelerated one; SDL_RENDER_DRIVER, when set, picks it. The game
+// draws in the window's game area (gameAreaIn: the portrait board stays whole in any window shape) and the
+// host's screen is that area. Mouse and touch become host touches in the pixels of the host's screen where its
+// frame is shown, origin bottom-left: the left button is finger 0, touch fingers are 1 and up; presses in the
+// bars beside it are ignored. Keys and game controllers feed the host's key and axis state; Escape and a
+// controller's B are the back key; F11 and Alt+Enter toggle desktop fullscreen.
 class SdlWindowBackend : public Backend {
 public:
     // `requested` is the window size in points. Throws std::runtime_error when no window can be opened.
@@ -41,8 +45,9 @@ public:
     // The window's own renderer: screenshots read back the last frame it drew.
     Renderer* offscreenRenderer() override { return renderer(); }
     void pumpEvents(Host& host) override;
-    // Real seconds since the previous call, within [0, 0.25]. Without vsync (or when the driver claims it but
-    // frames come back at once) it waits for the next tick of a steady 60 Hz clock, so waits never add up.
+    // Real seconds since the previous call, within [0, 0.25]. Without vsync, or when the intervals between presents
+    // show that the driver claims it but does not wait, it waits for the next tick of a steady clock at the
+    // display's refresh rate (60 Hz when it reports none), so waits never add up.
     float nextFrameDelta() override;
 
     // The caller calls once per display frame (a browser's animation frame): nothing to wait for.
@@ -55,7 +60,11 @@ public:
     SDL_Window* window() const { return window_; }
 
 private:
+    void open(const std::string& title, ScreenInfo requested, PresentPath path);
+    void closeWindow();
     void close();
+    double refreshPeriod() const;
+    std::uint64_t waitForTick(std::uint64_t now, double period);
     void handle(const SDL_Event& event, Host& host);
     void handleWindowEvent(const SDL_Event& event, Host& host);
     void handleKey(const SDL_Event& event, Host& host);
@@ -79,7 +88,7 @@ private:
     std::map<std::int32_t, _SDL_GameController*> controllers_;  // by joystick instance id
     bool vsync_ = false;
     bool pacedElsewhere_ = false;
-    int instantFrames_ = 0;  // frames in a row that vsync returned at once
+    PresentPacing pacing_;
     bool mouseHeld_ = false;
     bool minimized_ = false;
     bool watchOnly_ = false;
@@ -89,7 +98,7 @@ private:
     std::map<std::int64_t, int> fingers_;  // SDL finger id to host finger id
     std::set<Key> heldKeys_;
     std::uint64_t lastCounter_ = 0;
-    std::uint64_t nextTick_ = 0;  // when the next frame is due without vsync
+    std::uint64_t nextTick_ = 0;  // when the next frame is due while pacing frames itself
 };
 
 }  // namespace host
