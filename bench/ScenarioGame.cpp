@@ -45,13 +45,13 @@ ScenarioGame::ScenarioGame(const std::string& scenario, host::ScreenInfo screen,
         if (startFrames) startFrames->add(std::chrono::duration<double>(now - start).count());
         start = now;
     };
-    host_->loadScene("GameScene");
-    host_->frame(kFrameDelta);
-    timed();
-    while (!game()->aiming().aimingShark()) {
+    // As the game starts: the (skipped) intro is built before the first frame, which loads the game scene.
+    host_->loadScene(scenes::firstScene());
+    start = std::chrono::steady_clock::now();
+    do {
         host_->frame(kFrameDelta);
         timed();
-    }
+    } while (!game() || !game()->aiming().aimingShark());
 }
 
 ScenarioGame::~ScenarioGame() {

@@ -33,8 +33,8 @@ class FrameTimes;
 
 class ScenarioGame {
 public:
-    // `startFrames`, when given, gets the logic time of each frame until the shot can be aimed, the scene's
-    // load counted in the first.
+    // `startFrames`, when given, gets the logic time of each frame until the shot can be aimed, the game
+    // scene's load counted in the first.
     explicit ScenarioGame(const std::string& scenario, host::ScreenInfo screen = kPhoneScreen,
                           FrameTimes* startFrames = nullptr);
     ~ScenarioGame();

@@ -5,12 +5,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <sstream>
 #include <string>
 
 #include "ScenarioGame.h"
 #include "app/Autoplay.h"
+#include "persistence/SavedData.h"
 
 namespace {
 
@@ -20,6 +22,7 @@ constexpr uint64_t kPlayerSeed = 7;
 void BM_ScenarioTurns(benchmark::State& state, const std::string& scenario) {
     bench::FrameTimes loadFrames, playFrames;
     std::ostringstream playerReport;
+    int saves = 0;
     for (auto _ : state) {
         bench::ScenarioGame game(scenario, bench::kPhoneScreen, &loadFrames);
         app::Autoplay player(playerReport, app::AutoplayLimits{}, kPlayerSeed);
@@ -29,11 +32,13 @@ void BM_ScenarioTurns(benchmark::State& state, const std::string& scenario) {
             game.frame();
             playFrames.add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
+        saves += sharkpack::SavedData::getInstance().writeCount();
     }
     state.counters["load_max_ms"] = loadFrames.max();
     state.counters["play_max_ms"] = playFrames.max();
     state.counters["play_p99_ms"] = playFrames.percentile(99);
     state.counters["logic_max_ms"] = std::max(loadFrames.max(), playFrames.max());
+    state.counters["saves"] = saves;
 }
 
 const bool kScenarioTurnsRegistered = [] {

@@ -1,6 +1,7 @@
 #include "host/Audio.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstring>
 #include <filesystem>
@@ -64,7 +65,11 @@ WavFormat parseFormat(const uint8_t* body, uint32_t size) {
 std::vector<int16_t> decodeSamples(const uint8_t* body, uint32_t size, int channels) {
     if (size % (2u * static_cast<uint32_t>(channels)) != 0) throw WavError("data is not whole frames");
     std::vector<int16_t> samples(size / 2);
-    for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>(le16(body + 2 * i));
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(samples.data(), body, samples.size() * sizeof(int16_t));  // the file's order already
+    } else {
+        for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>(le16(body + 2 * i));
+    }
     return samples;
 }
 
@@ -98,11 +103,15 @@ DecodedSound parseWav(const std::vector<uint8_t>& bytes) {
     return {format.channels, format.sampleRate, decodeSamples(data, dataSize, format.channels)};
 }
 
+// In one read: the music is megabytes, which a character at a time takes tens of milliseconds to take in.
 std::vector<uint8_t> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) throw WavError("cannot open the file");
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) throw WavError("read error");
+    const std::streamoff size = in.tellg();
+    if (size < 0) throw WavError("read error");
+    std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) throw WavError("read error");
     return bytes;
 }
 
