@@ -5,6 +5,9 @@
 #include "host/Host.h"
 
 #ifndef __EMSCRIPTEN__
+#include <pthread.h>
+#include <signal.h>
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -62,7 +65,15 @@ private:
         Finished finished;
     };
 
+    // A stop signal is the frame's to see (the run pauses and saves); here it would only cut a write short.
+    static void keepSignalsForTheFrame() {
+        sigset_t all;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, nullptr);
+    }
+
     void writeAll() {
+        keepSignalsForTheFrame();
         std::unique_lock lock(mutex_);
         for (;;) {
             wake_.wait(lock, [this] { return !queued_.empty(); });
