@@ -5,6 +5,8 @@
 #include <fstream>
 #include <string>
 
+#include "ScenarioGame.h"
+#include "host/BackgroundWrites.h"
 #include "persistence/SaveCodec.h"
 #include "persistence/SavedData.h"
 
@@ -57,6 +59,25 @@ void BM_SaveFullRecord(benchmark::State& state) {
     if (data.writeCount() != static_cast<int>(state.iterations())) state.SkipWithError("a save failed");
 }
 BENCHMARK(BM_SaveFullRecord)->Unit(benchmark::kMicrosecond);
+
+// The same save as a frame of the game meets it: with a host running, the frame takes the bytes and hands
+// them to the data folder's writer; the wait for the disk (not timed) is the writer's.
+void BM_SaveOnTheFrame(benchmark::State& state) {
+    SaveFolder folder;
+    bench::BenchPlatform platform;
+    host::SilentAudio audio;
+    host::Host game(platform, audio, bench::kPhoneScreen, 1);
+    SavedData data(folder.dir.string());
+    for (auto _ : state) {
+        data.setSoundOn(!data.isSoundOn());
+        data.saveData();
+        state.PauseTiming();
+        host::background_writes::drain();
+        state.ResumeTiming();
+    }
+    if (data.writeCount() != static_cast<int>(state.iterations())) state.SkipWithError("a save failed");
+}
+BENCHMARK(BM_SaveOnTheFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadFullRecord(benchmark::State& state) {
     SaveFolder folder;

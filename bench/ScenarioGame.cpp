@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <numeric>
 
@@ -30,7 +31,7 @@ std::string freshDataFolder() {
 
 }  // namespace
 
-ScenarioGame::ScenarioGame(const std::string& scenario, host::ScreenInfo screen) {
+ScenarioGame::ScenarioGame(const std::string& scenario, host::ScreenInfo screen, FrameTimes* startFrames) {
     platform_.dir = freshDataFolder();
     fs::copy_file(fs::path(SHARKPACK_SOURCE_DIR) / "bench/scenarios" / scenario / "gameData.gd",
                   fs::path(platform_.dir) / "gameData.gd");
@@ -38,9 +39,19 @@ ScenarioGame::ScenarioGame(const std::string& scenario, host::ScreenInfo screen)
     app::resetSingletons();
     host_ = std::make_unique<host::Host>(platform_, audio_, screen, 1);
     scenes::registerScenes(*host_, true);
-    host_->loadScene("GameScene");
-    host_->frame(kFrameDelta);
-    while (!game()->aiming().aimingShark()) host_->frame(kFrameDelta);
+    auto start = std::chrono::steady_clock::now();
+    const auto timed = [&] {
+        const auto now = std::chrono::steady_clock::now();
+        if (startFrames) startFrames->add(std::chrono::duration<double>(now - start).count());
+        start = now;
+    };
+    // As the game starts: the (skipped) intro is built before the first frame, which loads the game scene.
+    host_->loadScene(scenes::firstScene());
+    start = std::chrono::steady_clock::now();
+    do {
+        host_->frame(kFrameDelta);
+        timed();
+    } while (!game() || !game()->aiming().aimingShark());
 }
 
 ScenarioGame::~ScenarioGame() {
@@ -82,6 +93,8 @@ double FrameTimes::percentile(int p) {
     sorted_ = true;
     return ms_[std::min(ms_.size() - 1, ms_.size() * static_cast<size_t>(p) / 100)];
 }
+
+double FrameTimes::max() const { return ms_.empty() ? 0 : *std::max_element(ms_.begin(), ms_.end()); }
 
 double FrameTimes::total() const { return std::accumulate(ms_.begin(), ms_.end(), 0.0); }
 

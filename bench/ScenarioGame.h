@@ -29,9 +29,14 @@ constexpr float kTimeScale = 10;
 
 // A game resumed from one of bench/scenarios/, in a data folder of its own (removed afterwards), waiting
 // for the shot. The game saves over its copy as it plays; the stored scenario is never touched.
+class FrameTimes;
+
 class ScenarioGame {
 public:
-    explicit ScenarioGame(const std::string& scenario, host::ScreenInfo screen = kPhoneScreen);
+    // `startFrames`, when given, gets the logic time of each frame until the shot can be aimed, the game
+    // scene's load counted in the first.
+    explicit ScenarioGame(const std::string& scenario, host::ScreenInfo screen = kPhoneScreen,
+                          FrameTimes* startFrames = nullptr);
     ~ScenarioGame();
     ScenarioGame(const ScenarioGame&) = delete;
     ScenarioGame& operator=(const ScenarioGame&) = delete;
@@ -61,6 +66,7 @@ class FrameTimes {
 public:
     void add(double seconds) { ms_.push_back(seconds * 1000); }
     double percentile(int p);
+    double max() const;
     double total() const;
     size_t count() const { return ms_.size(); }
 

@@ -19,6 +19,7 @@
 #include "app/Singletons.h"
 #include "game/GameInvariants.h"
 #include "host/Audio.h"
+#include "host/BackgroundWrites.h"
 #include "host/Host.h"
 #include "host/Renderer.h"
 #include "host/ScreenBounds.h"
@@ -302,7 +303,8 @@ Run::Run(const Options& given, const std::vector<ScriptEvent>& script) : state_(
     catchStopSignals();
 }
 
-Run::~Run() = default;
+// A run that ends by an error, without finish(), still leaves its last writes on disk.
+Run::~Run() { host::background_writes::drain(); }
 
 bool Run::refused() const { return state_->exitCode.has_value(); }
 
@@ -325,6 +327,9 @@ bool Run::frame() {
     keepDpiOverride(s.options, h);
     if (s.recorder) s.recorder->frame(delta);
     h.frame(delta);
+    // Simulated time races ahead of the disk: what a frame wrote is waited for, so that a headless run leaves
+    // the same files, and hears of them at the same frames, at every run.
+    if (s.options.headless) host::background_writes::waitUntilWritten();
 #ifndef NDEBUG
     s.invariants.check(h);
 #endif

@@ -1,6 +1,7 @@
 #include "app/Singletons.h"
 
 #include "achievements/AchievementsManager.h"
+#include "host/BackgroundWrites.h"
 #include "localization/LocalizationManager.h"
 #include "persistence/GameManager.h"
 #include "persistence/SavedData.h"
@@ -20,6 +21,8 @@ void resetSingletons() {
     sharkpack::SavedData::resetInstance();
     sharkpack::ThemeManager::resetInstance();
     sharkpack::Utilities::resetInstance();
+    // Dropping them may have handed over a last write: the run ends only once it is on disk.
+    host::background_writes::drain();
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <utility>
 
+#include "host/BackgroundWrites.h"
 #include "host/Camera.h"
 #include "host/Canvas.h"
 #include "host/Physics.h"
@@ -96,6 +97,7 @@ void Host::fixedSteps() {
 }
 
 void Host::frame(float realDelta) {
+    background_writes::deliverFinished();
     applyPendingLoad();
     if (!scene_) return;
     inFrame_ = true;

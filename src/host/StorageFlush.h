@@ -10,7 +10,8 @@ namespace host::storage {
 using CommitListener = std::function<void()>;
 // Replaces the listener; an empty one stops listening.
 void onCommit(CommitListener listener);
-// Called once a data file has been put in place whole.
+// Called once a data file has been put in place whole, on the thread that wrote it (the data folder's writer,
+// host/BackgroundWrites.h; in the browser, which has no other, the frame's).
 void committed();
 
 }  // namespace host::storage

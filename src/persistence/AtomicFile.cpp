@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -48,7 +49,7 @@ KillHook readKillHook() {
 // Whether this write, at this point, is the one to die in.
 bool killHere(KillPoint point) {
     static const KillHook hook = readKillHook();
-    static long writes = 0;
+    static std::atomic<long> writes = 0;
     if (hook.point == KillPoint::None) return false;
     if (point == KillPoint::MidTemp) ++writes;  // every write passes the middle first
     return hook.point == point && writes == hook.write;
@@ -61,7 +62,7 @@ void killIf(KillPoint point) {
 // Unique to this process and write: another process's temporary file, or one left by a killed one, is
 // never taken over.
 std::string temporaryName(const std::string& path) {
-    static unsigned long writes = 0;
+    static std::atomic<unsigned long> writes = 0;
     return path + std::string(kTemporaryMark) + '-' + std::to_string(::getpid()) + '-' + std::to_string(++writes);
 }
 

@@ -1,7 +1,9 @@
 #include "persistence/SavedData.h"
 
+#include <memory>
 #include <utility>
 
+#include "host/BackgroundWrites.h"
 #include "host/Host.h"
 #include "host/Singleton.h"
 #include "host/Platform.h"
@@ -26,6 +28,7 @@ SavedData::SavedData(std::string dataDir) : dataDir_(std::move(dataDir)) { loadD
 std::string SavedData::getSaveFileName() const { return dataDir_ + "/gameData.gd"; }
 
 void SavedData::loadData() {
+    host::background_writes::drain();  // the file as the writes handed over leave it
     try {
         LoadedSave loaded = loadSaveGenerations(getSaveFileName());
         BoundedSave bounded = boundSave(std::move(loaded.record));
@@ -43,6 +46,8 @@ void SavedData::loadData() {
     }
 }
 
+SavedData::~SavedData() { host::background_writes::drain(); }
+
 void SavedData::saveData() {
     if (leaveAlone_) return;  // said once, at load
     std::string failure;
@@ -50,18 +55,34 @@ void SavedData::saveData() {
         if (achievementsSource_ && achievementsSource_->AchievementsNotSaved()) {
             save_.achieves = achievementsSource_->GatherAchievesForSave();
         }
-        if (const auto bytes = encodeSave(save_)) {
-            const GenerationsWrite written = writeSaveGenerations(getSaveFileName(), *bytes, goodBytes_);
-            failure = written.failure;
-            if (failure.empty()) goodBytes_ = *bytes;
-            notePreviousGeneration(written.previousKept);
-        } else {
-            failure = getSaveFileName() + ": the record holds what the file's format cannot";
+        if (auto bytes = encodeSave(save_)) {
+            write(std::move(*bytes));
+            return;
         }
+        failure = getSaveFileName() + ": the record holds what the file's format cannot";
     } catch (...) {
         // Out of memory or a throwing achievements source: the record in memory still stands.
         failure = getSaveFileName() + ": out of memory, or the achievements could not be gathered";
     }
+    noteOutcome(failure);
+}
+
+// The bytes are taken now; the writer makes them durable. The file it replaces is taken to be the one the
+// write before put in place: the previous generation then holds the save before this one, as the game saw it.
+void SavedData::write(std::vector<uint8_t> bytes) {
+    std::optional<std::vector<uint8_t>> replaced = std::exchange(goodBytes_, bytes);
+    auto written = std::make_shared<GenerationsWrite>();
+    host::background_writes::submit(
+        [path = getSaveFileName(), bytes = std::move(bytes), replaced = std::move(replaced), written] {
+            *written = writeSaveGenerations(path, bytes, replaced);
+        },
+        [this, written] {
+            notePreviousGeneration(written->previousKept);
+            noteOutcome(written->failure);
+        });
+}
+
+void SavedData::noteOutcome(const std::string& failure) {
     if (failure.empty()) {
         ++writeCount_;
     } else if (failure != reportedFailure_) {
@@ -69,6 +90,11 @@ void SavedData::saveData() {
     }
     // Said once per cause: the same failure at every turn's end would bury everything else in the log.
     reportedFailure_ = failure;
+}
+
+int SavedData::writeCount() const {
+    host::background_writes::drain();
+    return writeCount_;
 }
 
 // Said once per run, not at every save: the save itself still goes on.

@@ -32,6 +32,8 @@ public:
 
     // Loads from `dataDir` at once.
     explicit SavedData(std::string dataDir);
+    // Waits for its writes still under way, with their reports.
+    ~SavedData();
     SavedData(const SavedData&) = delete;
     SavedData& operator=(const SavedData&) = delete;
 
@@ -41,9 +43,11 @@ public:
     // damaged file is moved aside and kept; a newer game's file is left alone, and so is every file from
     // then on (see leaveAlone). Each finding is logged, naming the file.
     void loadData();
-    // Writes the whole record, first taking in any unsaved achievements. Never throws; a failure is logged
-    // as "save failed! " with the file and why, once until the cause changes or a write goes through.
-    // Does nothing while leaveAlone() holds a reason.
+    // Writes the whole record, first taking in any unsaved achievements. The record's bytes are taken at
+    // once and made durable by the data folder's writer (host/BackgroundWrites.h), in the order of the saves.
+    // Never throws; a failure is logged as "save failed! " with the file and why, at the first frame after
+    // the write (or at once when the record cannot be encoded), once until the cause changes or a write goes
+    // through. Does nothing while leaveAlone() holds a reason.
     void saveData();
     // Why this run must not write the save (a newer game's file, or a damaged one that could not be moved
     // aside), or none.
@@ -87,11 +91,13 @@ public:
     // Not owned; null stops saves from asking.
     void setAchievementsSource(UnsavedAchievementsSource* source) { achievementsSource_ = source; }
 
-    // Successful writes so far.
-    int writeCount() const { return writeCount_; }
+    // Successful writes so far, once the writes handed over are done (it waits for them).
+    int writeCount() const;
     const SaveObject& saveObject() const { return save_; }
 
 private:
+    void write(std::vector<uint8_t> bytes);
+    void noteOutcome(const std::string& failure);
     void notePreviousGeneration(bool kept);
 
     std::string dataDir_;

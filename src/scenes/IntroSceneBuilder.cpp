@@ -46,6 +46,7 @@ void buildGlobalSound(GameObject& o) {
 }  // namespace
 
 void buildIntroScene(host::Scene& scene, bool skipIntro) {
+    preloadGameSounds();
     GameObject& camera = scene.create("Main Camera");
     camera.setTag("MainCamera");
     camera.setPosition({0, 0, -10});

@@ -21,44 +21,71 @@ host::AudioClipRef sound(const std::string& name) {
 
 namespace {
 
-using ClipSlot = std::pair<host::AudioClipRef*, const char*>;
+// Where each sound goes in what holds it.
+template <class Holder>
+using ClipSlots = std::initializer_list<std::pair<host::AudioClipRef Holder::*, const char*>>;
 
-void fill(std::initializer_list<ClipSlot> slots) {
-    for (const auto& [slot, name] : slots) *slot = sound(name);
+const ClipSlots<sharkpack::GameSceneAssets> kGameClips = {
+    {&sharkpack::GameSceneAssets::splashClip, "splash"},
+    {&sharkpack::GameSceneAssets::sharkupClip, "sharkup"},
+    {&sharkpack::GameSceneAssets::roundOverClip, "roundOver"},
+    {&sharkpack::GameSceneAssets::achieveClip, "achieve"},
+    {&sharkpack::GameSceneAssets::sharkFloatCollisionClip, "sharkFloatCollision"},
+    {&sharkpack::GameSceneAssets::sharkNonFloatCollisionClip, "sharkNonFloatCollision"},
+    {&sharkpack::GameSceneAssets::advanceClip, "advance"},
+    {&sharkpack::GameSceneAssets::shlaunchClip, "shlaunch"},
+    {&sharkpack::GameSceneAssets::evilLaughClip, "evilLaugh"}};
+
+using sharkpack::RegularPackage;
+const ClipSlots<RegularPackage> kRegularYelps = {
+    {&RegularPackage::guyHeyClip, "guyHey"},       {&RegularPackage::galHeyClip, "galHey"},
+    {&RegularPackage::cowboyClip, "cowboy"},       {&RegularPackage::galCreamClip, "galCream"},
+    {&RegularPackage::galCrosslegClip, "galCrossleg"}, {&RegularPackage::galNapClip, "galNap"},
+    {&RegularPackage::galReadClip, "galRead"},     {&RegularPackage::galTowelClip, "galTowel"},
+    {&RegularPackage::guy2Clip, "guy2"},           {&RegularPackage::guyNapClip, "guyNap"},
+    {&RegularPackage::guyReadClip, "guyRead"},     {&RegularPackage::guySillyClip, "guySilly"},
+    {&RegularPackage::galSelfieClip, "galSelfie"}, {&RegularPackage::guyDisgruntledClip, "guyDisgruntled"}};
+
+using sharkpack::HalloweenPackage;
+const ClipSlots<HalloweenPackage> kHalloweenYelps = {
+    {&HalloweenPackage::skeletonClip, "skeleton"}, {&HalloweenPackage::ghostClip, "ghost"},
+    {&HalloweenPackage::mummyClip, "mummy"},       {&HalloweenPackage::wolfClip, "wolf"},
+    {&HalloweenPackage::reaperClip, "reaper"},     {&HalloweenPackage::zombieMClip, "zombieM"},
+    {&HalloweenPackage::pumpkinClip, "pumpkin"},   {&HalloweenPackage::witchClip, "witch"},
+    {&HalloweenPackage::frankensteinClip, "frankenstein"}, {&HalloweenPackage::vampireClip, "vampire"},
+    {&HalloweenPackage::clownClip, "clown"},       {&HalloweenPackage::goblinClip, "goblin"},
+    {&HalloweenPackage::zombieWClip, "zombieW"},   {&HalloweenPackage::nurseClip, "nurse"}};
+
+template <class Holder>
+void fill(Holder& holder, const ClipSlots<Holder>& slots) {
+    for (const auto& [slot, name] : slots) holder.*slot = sound(name);
 }
+
+template <class Holder>
+void load(const ClipSlots<Holder>& slots) {
+    for (const auto& slot : slots) sound(slot.second);
+}
+
+host::AudioClipRef music(bool special) { return sound(special ? "musicSpecial" : "music"); }
 
 }  // namespace
 
 void fillGameClips(sharkpack::GameSceneAssets& a) {
-    fill({{&a.splashClip, "splash"},
-          {&a.sharkupClip, "sharkup"},
-          {&a.roundOverClip, "roundOver"},
-          {&a.achieveClip, "achieve"},
-          {&a.sharkFloatCollisionClip, "sharkFloatCollision"},
-          {&a.sharkNonFloatCollisionClip, "sharkNonFloatCollision"},
-          {&a.advanceClip, "advance"},
-          {&a.shlaunchClip, "shlaunch"},
-          {&a.evilLaughClip, "evilLaugh"}});
-    const auto music = [](bool special) { return sound(special ? "musicSpecial" : "music"); };
-    // The theme's music now, while the scene loads; the other theme's only once the theme is switched.
-    music(sharkpack::ThemeManager::getInstance().IsSpecialThemeActive());
+    fill(a, kGameClips);
+    // The other theme's music loads only once the theme is switched to: each is megabytes.
     a.music = music;
 }
 
-void fillYelps(sharkpack::RegularPackage& p) {
-    fill({{&p.guyHeyClip, "guyHey"},       {&p.galHeyClip, "galHey"},         {&p.cowboyClip, "cowboy"},
-          {&p.galCreamClip, "galCream"},   {&p.galCrosslegClip, "galCrossleg"}, {&p.galNapClip, "galNap"},
-          {&p.galReadClip, "galRead"},     {&p.galTowelClip, "galTowel"},     {&p.guy2Clip, "guy2"},
-          {&p.guyNapClip, "guyNap"},       {&p.guyReadClip, "guyRead"},       {&p.guySillyClip, "guySilly"},
-          {&p.galSelfieClip, "galSelfie"}, {&p.guyDisgruntledClip, "guyDisgruntled"}});
-}
+void fillYelps(sharkpack::RegularPackage& p) { fill(p, kRegularYelps); }
 
-void fillYelps(sharkpack::HalloweenPackage& p) {
-    fill({{&p.skeletonClip, "skeleton"}, {&p.ghostClip, "ghost"},       {&p.mummyClip, "mummy"},
-          {&p.wolfClip, "wolf"},         {&p.reaperClip, "reaper"},     {&p.zombieMClip, "zombieM"},
-          {&p.pumpkinClip, "pumpkin"},   {&p.witchClip, "witch"},       {&p.frankensteinClip, "frankenstein"},
-          {&p.vampireClip, "vampire"},   {&p.clownClip, "clown"},       {&p.goblinClip, "goblin"},
-          {&p.zombieWClip, "zombieW"},   {&p.nurseClip, "nurse"}});
+void fillYelps(sharkpack::HalloweenPackage& p) { fill(p, kHalloweenYelps); }
+
+// The theme's music now; the other theme's once it is switched to.
+void preloadGameSounds() {
+    load(kGameClips);
+    load(kRegularYelps);
+    load(kHalloweenYelps);
+    music(sharkpack::ThemeManager::getInstance().IsSpecialThemeActive());
 }
 
 }  // namespace scenes

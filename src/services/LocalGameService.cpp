@@ -1,8 +1,10 @@
 #include "services/LocalGameService.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
+#include "host/BackgroundWrites.h"
 #include "host/Host.h"
 #include "persistence/AtomicFile.h"
 #include "services/GameServiceIds.h"
@@ -21,7 +23,8 @@ bool isRegisteredAchievement(const std::string& id) {
 LocalGameServiceClient::LocalGameServiceClient(LocalGameServiceConfig config) : config_(std::move(config)) {}
 
 LocalGameServiceClient::~LocalGameServiceClient() {
-    if (!awaitingStore_.empty()) store();
+    if (!awaitingStore_.empty()) store({});
+    host::background_writes::drain();  // the reports of its writes still under way reach it while it lives
 }
 
 void LocalGameServiceClient::signIn(Completion done) {
@@ -69,6 +72,7 @@ bool LocalGameServiceClient::isUnlocked(const std::string& achievementId) const 
 }
 
 void LocalGameServiceClient::load() {
+    host::background_writes::drain();  // the file as the writes handed over leave it
     const std::string path = filePath();
     std::string failure;
     const std::optional<std::vector<uint8_t>> bytes = readWholeFile(path, kMaxFileBytes, failure);
@@ -85,7 +89,7 @@ void LocalGameServiceClient::load() {
 
 void LocalGameServiceClient::storeSoon(Completion done) {
     if (!host::Host::exists()) {
-        done(store());
+        store({std::move(done)});
         return;
     }
     awaitingStore_.push_back(std::move(done));
@@ -93,23 +97,24 @@ void LocalGameServiceClient::storeSoon(Completion done) {
     host::Host::current().waits().after(lifetime_, 0, [this] { storePending(); }, host::Clock::Real);
 }
 
-void LocalGameServiceClient::storePending() {
-    const bool stored = store();
-    for (const Completion& done : std::exchange(awaitingStore_, {})) done(stored);
+void LocalGameServiceClient::storePending() { store(std::exchange(awaitingStore_, {})); }
+
+void LocalGameServiceClient::store(std::vector<Completion> completions) {
+    const std::string text = encodeServiceState(state_);
+    auto failure = std::make_shared<std::string>();
+    host::background_writes::submit(
+        [path = filePath(), bytes = std::vector<uint8_t>(text.begin(), text.end()), failure] {
+            replaceFileAtomically(path, bytes, *failure);
+        },
+        [this, completions = std::move(completions), failure] { stored(completions, *failure); });
 }
 
-bool LocalGameServiceClient::store() {
-    const std::string text = encodeServiceState(state_);
-    std::string failure;
-    if (replaceFileAtomically(filePath(), std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
-                              failure)) {
-        return true;
-    }
-    if (!writeFailureReported_) {
+void LocalGameServiceClient::stored(const std::vector<Completion>& completions, const std::string& failure) {
+    if (!failure.empty() && !writeFailureReported_) {
         writeFailureReported_ = true;
         host::debuglog::warn("game service file not written: " + failure);
     }
-    return false;
+    for (const Completion& done : completions) done(failure.empty());
 }
 
 }  // namespace sharkpack

@@ -27,8 +27,9 @@ struct LocalGameServiceConfig {
 // update (on the real clock, so a paused game still signs in), and never after this client is gone; without a
 // host it completes at once. Reports before the sign-in has succeeded, or to unknown identifiers, fail and
 // change nothing. Reports land in memory at once; the file is written once for all the reports of a frame (a
-// turn's end reports a dozen), at the host's next waits update, and their completions follow that write; a
-// client going away writes what is pending. A damaged file starts afresh; a failed write keeps the change in memory and writes one line
+// turn's end reports a dozen), handed at the host's next waits update to the data folder's writer
+// (host/BackgroundWrites.h), and their completions follow that write, at the next frame after it; a client
+// going away writes what is pending and waits for its writes. A damaged file starts afresh; a failed write keeps the change in memory and writes one line
 // to the debug log, once per client.
 class LocalGameServiceClient : public GameServiceClient {
 public:
@@ -60,7 +61,9 @@ private:
     std::string filePath() const { return config_.dataDir + '/' + std::string(kFileName); }
     void completeSignIn(const Completion& done);
     void load();
-    bool store();
+    // Hands the state to the data folder's writer; `completions` run once it is on disk, or not.
+    void store(std::vector<Completion> completions);
+    void stored(const std::vector<Completion>& completions, const std::string& failure);
     // Runs `done` once the change just made in memory is on disk.
     void storeSoon(Completion done);
     void storePending();

@@ -15,15 +15,19 @@ public:
     static constexpr std::uintmax_t kDefaultMaxBytes = 1024 * 1024;
 
     explicit RotatingLogFile(std::string path, std::uintmax_t maxBytes = kDefaultMaxBytes);
+    // Waits for its lines still being written, with their reports.
+    ~RotatingLogFile();
+    RotatingLogFile(const RotatingLogFile&) = delete;
+    RotatingLogFile& operator=(const RotatingLogFile&) = delete;
 
-    // Appends `line` and a newline. A line that cannot be written is dropped; the first such failure of this
-    // file writes one line to the debug log, naming the file and why, later ones stay quiet.
+    // Appends `line` and a newline, through the data folder's writer (host/BackgroundWrites.h), after every
+    // write handed to it before. A line that cannot be written is dropped; the first such failure of this file
+    // writes one line to the debug log, naming the file and why, at the next frame; later ones stay quiet.
     void append(const std::string& line);
 
 private:
-    // Empty when written; otherwise why not.
-    std::string write(const std::string& text);
-    std::string makeRoomFor(std::uintmax_t bytes);
+    // `reason` is empty when the line was written; otherwise why not.
+    void noteAppend(const std::string& reason);
 
     std::string path_;
     std::uintmax_t maxBytes_;

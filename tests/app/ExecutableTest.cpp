@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/SaveFiles.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -360,6 +361,30 @@ TEST(Executable, KillsAtAnyMomentLeaveASaveThatLoads) {
         ASSERT_EQ(killed.exitCode, 128 + 9) << "run " << run << ": " << killed.output;
         const GameRun next = runGame("--headless --skip-intro --seconds 0.5 --data-dir '" + data + "'");
         ASSERT_EQ(next.exitCode, 0) << "run " << run << ": " << next.output;
+    }
+}
+
+// In a window the frames run at the display's pace and the data folder's writer works beside them, with writes
+// of a turn's end queued behind the one under way: killed inside one of them, the run leaves the save and its
+// previous generation whole, and the next run plays on from them.
+TEST(Executable, AWindowedRunKilledInItsWriterLeavesWholeFilesThatLoad) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    testing_support::TempDir dir;
+    const std::string data = (dir / "data").string();
+    std::filesystem::copy(std::filesystem::path(SHARKPACK_SOURCE_DIR) / "bench/scenarios/early", data);
+    for (const std::string hook : {"mid-temp:2", "after-temp:4"}) {
+        SCOPED_TRACE(hook);
+        const GameRun killed = runGame("--skip-intro --autoplay --seed 3 --seconds 60 --data-dir '" + data + "'",
+                                       "SHARKPACK_TEST_KILL_IN_SAVE=" + hook +
+                                           " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "
+                                           "'-screen 0 720x1280x24' ");
+        EXPECT_NE(killed.exitCode, 0) << "killed in its writer: " << killed.output;
+        for (const char* name : {"gameData.gd", "gameData.gd.prev"}) {
+            ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(data) / name)) << name;
+            EXPECT_TRUE(testing_support::readSave(std::filesystem::path(data) / name)) << name << " is whole";
+        }
+        const GameRun next = runGame("--headless --skip-intro --autoplay --seconds 20 --data-dir '" + data + "'");
+        ASSERT_EQ(next.exitCode, 0) << next.output;
     }
 }
 

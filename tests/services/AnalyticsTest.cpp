@@ -160,6 +160,7 @@ TEST_F(DesktopAnalyticsTest, TheGamesInstanceWritesBothFilesInTheDataFolder) {
     AnalyticsManager& analytics = AnalyticsManager::getInstance();
     EXPECT_TRUE(analytics.hasHitClient()) << "the hit client is there from the start";
     analytics.logEvent("Menu View");
+    frames(1);  // the lines go through the data folder's writer
 
     const std::vector<std::string> events = readLines(dataDir / std::string(kAnalyticsEventsFile));
     const std::vector<std::string> hits = readLines(dataDir / std::string(kAnalyticsHitsFile));
@@ -185,6 +186,7 @@ TEST_F(DesktopAnalyticsTest, AnUnwritableDataFolderIsReportedOncePerClientAndOth
     LogCapture log;
     AnalyticsManager& analytics = AnalyticsManager::getInstance();
     for (int i = 0; i < 3; ++i) analytics.logEvent("Round Over", {{"score", i}, {"newBest", false}});
+    frames(2);  // written, then reported at the next frame
     EXPECT_EQ(log.lines, (std::vector<std::string>{
                              "analytics not written: " + platform.dir + "/" + std::string(kAnalyticsEventsFile) +
                                  ": Not a directory",

@@ -155,7 +155,7 @@ TEST_F(LocalGameServiceTest, ReportsCompleteWithWhetherTheyWereKept) {
         for (size_t i = 0; i < std::size(cases); ++i) {
             std::optional<bool> result;
             cases[i].report([&](bool success) { result = success; });
-            frames(1);  // a change in memory is written at the next update
+            frames(2);  // a change in memory is handed to the writer at the next update, and heard of a frame later
             EXPECT_EQ(result, cases[i].kept) << "report " << i;
         }
         EXPECT_EQ(service.leaderboardEntries(), (std::vector<LeaderboardEntry>{{5, kNow}, {4, kNow}}))
@@ -176,6 +176,8 @@ TEST_F(LocalGameServiceTest, ReportsOfOneFrameCompleteTogetherAfterTheirWrite) {
     service.reportScore(kBoard, 7, [&](bool ok) { completions.push_back(ok); });
     service.reportProgress(kSkills, 50, [&](bool ok) { completions.push_back(ok); });
     EXPECT_TRUE(completions.empty()) << "nothing is on disk yet";
+    frames(1);
+    EXPECT_TRUE(completions.empty()) << "handed to the writer: heard of at the next frame";
     frames(1);
     EXPECT_EQ(completions, (std::vector<bool>{true, true}));
     const LocalGameServiceClient& next = signedIn();  // a new process reads both from the one file

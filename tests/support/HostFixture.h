@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/Audio.h"
+#include "host/BackgroundWrites.h"
 #include "host/Host.h"
 
 namespace testing_support {
@@ -44,8 +45,13 @@ protected:
         host->loadScene(name);
         return *host->scene();
     }
+    // What a frame hands to the data folder's writer is on disk before the next frame, as on a quiet disk:
+    // the test sees the same files, and the same reports at the same frames, at every run.
     void frames(int n, float delta = kFrame) {
-        for (int i = 0; i < n; ++i) host->frame(delta);
+        for (int i = 0; i < n; ++i) {
+            host->frame(delta);
+            host::background_writes::waitUntilWritten();
+        }
     }
     // Runs frames until `seconds` of real time have passed.
     void runFor(float seconds, float delta = kFrame) {
