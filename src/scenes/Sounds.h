@@ -17,8 +17,8 @@ namespace scenes {
 // it cannot be read (the reason goes to the debug log), which plays nothing.
 host::AudioClipRef sound(const std::string& name);
 
-// Loads every sound the game scene takes: the music alone takes milliseconds to read, more than the frame
-// that builds the game scene has to give, so the intro's build (before its first frame) does it.
+// Loads every sound the game scene takes (of the music, the theme's): the music alone takes milliseconds to read,
+// more than the frame that builds the game scene has to give, so the intro's build (before its first frame) does it.
 void preloadGameSounds();
 
 void fillGameClips(sharkpack::GameSceneAssets& assets);
