@@ -124,7 +124,7 @@ std::shared_ptr<Tween> axisTween(TweenManager& tweens, GameObject& target, Vec3P
 
 // ---- Tween ----
 
-Tween::Tween(const Lifetime& owner, float duration) : owner_(owner.token()), duration_(std::max(0.0f, duration)) {}
+Tween::Tween(const Lifetime& owner, float duration) : owner_(owner), duration_(std::max(0.0f, duration)) {}
 
 Tween& Tween::setEase(Ease ease, float overshootOrAmplitude, float period) {
     ease_ = ease;
@@ -186,8 +186,7 @@ void Tween::kill(bool complete) {
 }
 
 bool Tween::targetsAlive() const {
-    const auto token = owner_.lock();
-    return token && token->alive;
+    return owner_.alive();
 }
 
 void Tween::release() { onComplete_ = nullptr; }
@@ -353,7 +352,7 @@ bool TweenManager::isPlaying(const std::string& id) const {
 }
 
 void TweenManager::killTweensOf(const Lifetime& target, bool complete) {
-    killWhere([&](const Tween& tween) { return tween.owner_.lock() == target.token(); }, complete);
+    killWhere([&](const Tween& tween) { return tween.owner_.watches(target); }, complete);
 }
 
 void TweenManager::killAll(bool complete) {
@@ -368,9 +367,10 @@ size_t TweenManager::count() const {
 
 void TweenManager::update(float gameDelta, float realDelta) {
     // A snapshot: callbacks may add tweens (which start on the next update) or kill them.
-    const auto snapshot = tweens_;
-    for (const auto& tween : snapshot)
+    updating_.assign(tweens_.begin(), tweens_.end());
+    for (const auto& tween : updating_)
         if (!tween->nested_) tween->advance(tween->clock_ == Clock::Game ? gameDelta : realDelta);
+    updating_.clear();
     std::erase_if(tweens_, [](const auto& tween) {
         if (tween->nested_) return true;  // its sequence drives it now
         if (tween->state_ != Tween::State::Done) return false;
