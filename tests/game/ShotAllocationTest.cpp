@@ -1,38 +1,9 @@
-// Every operator new of the test binary is counted here (this file replaces the global one), so that a test can
-// tell whether a shot's frames allocate. AddressSanitizer brings its own operator new, so there the count is off
-// and the test skips.
+// A shot's frames in the real game, headless, with every allocation counted (bench/Allocations.cpp).
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-#include "game/SharkIncreaserScript.h"
+#include "Allocations.h"
 #include "support/GameFixture.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define SHARKPACK_COUNTS_ALLOCATIONS 0
-#else
-#define SHARKPACK_COUNTS_ALLOCATIONS 1
-#endif
-
 namespace {
-
-std::atomic<long long> g_allocations{0};
-
-#if SHARKPACK_COUNTS_ALLOCATIONS
-void* allocate(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-
-void* allocateAligned(std::size_t size, std::align_val_t align) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    const std::size_t a = static_cast<std::size_t>(align);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-#endif
 
 using sharkpack::GameSceneScript;
 
@@ -69,9 +40,9 @@ protected:
         long long allocations = 0;
         for (int i = 0; i < kMostShotFrames; ++i) {
             host->time().timeScale = 10;
-            const long long before = g_allocations.load();
+            const long long before = bench::allocationCount();
             frames(1);
-            const long long made = g_allocations.load() - before;
+            const long long made = bench::allocationCount() - before;
             if (g->launcher().sharksCompletedPath() >= kPack) break;
             allocations += made;
         }
@@ -82,7 +53,7 @@ protected:
 
 // The first shot grows the pack past what the turn began with; the next turn's pool holds it all.
 TEST_F(ShotAllocationTest, AShotsFramesAllocateNothingOnceThePoolHoldsThePack) {
-    if (!SHARKPACK_COUNTS_ALLOCATIONS)
+    if (!bench::allocationsCounted())
         GTEST_SKIP() << "AddressSanitizer replaces operator new: allocations are not counted in this build";
     g->pack().resumeWith(kPack);
     shoot();
@@ -92,18 +63,3 @@ TEST_F(ShotAllocationTest, AShotsFramesAllocateNothingOnceThePoolHoldsThePack) {
 }
 
 }  // namespace
-
-#if SHARKPACK_COUNTS_ALLOCATIONS
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void* operator new(std::size_t size, std::align_val_t align) { return allocateAligned(size, align); }
-void* operator new[](std::size_t size, std::align_val_t align) { return allocateAligned(size, align); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-#endif
