@@ -51,6 +51,7 @@ void drawShakeOffsets(Random& random, const ShakeShape& s, std::vector<Vec3>& of
     const Vec2 axis = Vec2{s.strength.x != 0 ? 1.0f : 0.0f, s.strength.y != 0 ? 1.0f : 0.0f}.normalized();
     auto jitter = [&] { return s.randomness > 0 ? random.range(-s.randomness, s.randomness) : 0.0f; };
     offsets.clear();
+    offsets.reserve(static_cast<size_t>(count));
     float angle = jitter();
     for (int i = 0; i < count - 1; ++i) {
         if (i > 0) angle += 180 + jitter();
