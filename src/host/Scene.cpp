@@ -1,7 +1,6 @@
 #include "host/Scene.h"
 
 #include <algorithm>
-#include <cassert>
 #include <unordered_set>
 
 #include "host/Physics.h"
