@@ -4,6 +4,15 @@
 #include <cstdlib>
 #include <new>
 
+#if defined(__SANITIZE_ADDRESS__)
+
+namespace bench {
+long long allocationCount() { return 0; }
+bool allocationsCounted() { return false; }
+}  // namespace bench
+
+#else
+
 namespace {
 std::atomic<long long> g_allocations{0};
 
@@ -23,6 +32,7 @@ void* allocateAligned(std::size_t size, std::align_val_t align) {
 
 namespace bench {
 long long allocationCount() { return g_allocations.load(std::memory_order_relaxed); }
+bool allocationsCounted() { return true; }
 }  // namespace bench
 
 void* operator new(std::size_t size) { return allocate(size); }
@@ -37,3 +47,5 @@ void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+#endif

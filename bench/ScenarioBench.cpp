@@ -1,7 +1,8 @@
 // Whole game frames of each scenario at ten times speed, one frame per iteration: the pack is shot, released
 // and followed until every shark has left the board, then the stored board is resumed afresh and shot again.
 // Logic plus physics (Host::frame) and drawing (SDL's software renderer at 1080 × 1920) are timed apart;
-// allocations are counted in the frames after the last shark is out of the cave, the steady state of a turn.
+// allocations are counted in the frames of the shot, from the one that releases the first shark to the last one
+// before the turn ends (the shot's frames, which should make none).
 
 #include <benchmark/benchmark.h>
 
@@ -35,7 +36,7 @@ struct DrawnShot {
     }
 };
 
-struct SteadyAllocations {
+struct ShotAllocations {
     long long allocations = 0;
     long long frames = 0;
     double perFrame() const { return frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0; }
@@ -45,7 +46,7 @@ void BM_ScenarioFrame(benchmark::State& state, const std::string& scenario) {
     host::installFontMetrics();
     std::optional<DrawnShot> shot;
     bench::FrameTimes logic, drawing, whole;
-    SteadyAllocations logicAllocations, drawingAllocations;
+    ShotAllocations logicAllocations, drawingAllocations;
     long long aliveSum = 0;
     int shots = 0;
     for (auto _ : state) {
@@ -54,7 +55,6 @@ void BM_ScenarioFrame(benchmark::State& state, const std::string& scenario) {
             shot.emplace(scenario);
             ++shots;
         }
-        const bool steady = shot->game.allReleased();
         const long long before = bench::allocationCount();
         const auto start = Clock::now();
         shot->game.frame();
@@ -64,7 +64,7 @@ void BM_ScenarioFrame(benchmark::State& state, const std::string& scenario) {
         shot->renderer.render(shot->game.scene());
         const double drawSeconds = secondsSince(drawStart);
         const long long afterDrawing = bench::allocationCount();
-        if (steady && !shot->game.turnOver()) {
+        if (shot->game.anyReleased() && !shot->game.turnOver()) {
             logicAllocations.allocations += afterLogic - before;
             drawingAllocations.allocations += afterDrawing - afterLogic;
             ++logicAllocations.frames;

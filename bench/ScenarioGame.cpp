@@ -64,7 +64,10 @@ sharkpack::GameSceneScript* ScenarioGame::game() const {
     return host_->scene() ? sharkpack::GameSceneScript::find(*host_->scene()) : nullptr;
 }
 
-void ScenarioGame::launch() { game()->LaunchSharks(kLaunchVelocity); }
+void ScenarioGame::launch() {
+    shotSize_ = game()->pack().sharkCount();
+    game()->LaunchSharks(kLaunchVelocity);
+}
 
 void ScenarioGame::frame() {
     host_->time().timeScale = kTimeScale;
@@ -76,9 +79,14 @@ bool ScenarioGame::allReleased() const {
     return g && g->launcher().sharksStillToLaunch() <= 0;
 }
 
+bool ScenarioGame::anyReleased() const {
+    const auto* g = game();
+    return g && g->launcher().sharksStillToLaunch() < shotSize_;
+}
+
 bool ScenarioGame::turnOver() const {
     const auto* g = game();
-    return !g || g->aiming().aimingShark() || g->launcher().sharksCompletedPath() >= g->pack().sharkCount();
+    return !g || g->aiming().aimingShark() || g->launcher().sharksCompletedPath() >= shotSize_;
 }
 
 int ScenarioGame::sharksAlive() const {

@@ -53,12 +53,15 @@ public:
     // Every shark of the shot has left the board (or the game moved on to another turn or scene).
     bool turnOver() const;
     bool allReleased() const;
+    // The shot has released its first shark.
+    bool anyReleased() const;
     int sharksAlive() const;
 
 private:
     BenchPlatform platform_;
     host::SilentAudio audio_;
     std::unique_ptr<host::Host> host_;
+    int shotSize_ = 0;  // the pack of the shot launched last (pickups taken during it grow the pack after)
 };
 
 // Milliseconds of the frames of a run, for the median and the 99th percentile.

@@ -111,7 +111,7 @@ void Chum::DamageChumBy(int amount) {
         return;
     }
     if (!ouchObject) {
-        ouchObject = scene().instantiate(ouchTemplate);
+        ouchObject = scene().reuse(ouchTemplate);
         ResetOuchPosition();
         playYelp();
     }
@@ -163,7 +163,7 @@ void Chum::ResetOuchPosition() {
 }
 
 void Chum::RemoveOuch() {
-    if (ouchObject) ouchObject->destroy();
+    if (ouchObject) ouchObject->retire();
     ouchObject = nullptr;
     ouchShake_.reset();
 }

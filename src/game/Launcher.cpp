@@ -1,5 +1,7 @@
 #include "game/Launcher.h"
 
+#include <algorithm>
+
 #include "game/GameSceneAssets.h"
 #include "game/SceneAudio.h"
 #include "host/Host.h"
@@ -34,7 +36,7 @@ void Launcher::fixedStep(int sharkCount) {
 }
 
 host::GameObject& Launcher::newShark() {
-    host::GameObject& shark = owner_.scene().instantiate(assets_.sharkTemplate, sharksParent_.get());
+    host::GameObject& shark = owner_.scene().reuse(assets_.sharkTemplate, sharksParent_.get());
     shark.get<Shark>()->reportTo(reports_);
     return shark;
 }
@@ -43,6 +45,11 @@ void Launcher::LaunchShark(host::GameObject& shark, host::Vec2 vel) {
     shark.get<host::Rigidbody2D>()->setVelocity(vel);
     shark.get<Shark>()->Launched();
     --sharksStillToLaunch_;
+}
+
+void Launcher::newTurn(int sharkCount) {
+    sharksCompletedPath_ = 0;
+    owner_.scene().stock(assets_.sharkTemplate, static_cast<size_t>(std::max(sharkCount, 0)));
 }
 
 void Launcher::SharkCollision(bool isFloat) {

@@ -36,14 +36,15 @@ public:
     void launch(int sharkCount, host::Vec2 launchVel);
     // Every fixed step: the next shark when it is due, and the sound throttles.
     void fixedStep(int sharkCount);
-    // A new shark in the cave, reporting to the game.
+    // A new shark in the cave, reporting to the game: one that left an earlier shot, made new again.
     host::GameObject& newShark();
     void LaunchShark(host::GameObject& shark, host::Vec2 vel);
     void SharkCollision(bool isFloat);
     // A shark left the board; true when it was the last of `sharkCount`.
     bool sharkLeft(int sharkCount) { return ++sharksCompletedPath_ >= sharkCount; }
-    // The round start: no shark of the new turn has left yet.
-    void newTurn() { sharksCompletedPath_ = 0; }
+    // The round start: no shark of the new turn has left yet, and a pack of `sharkCount` waits made, so that
+    // the shot's frames make none.
+    void newTurn(int sharkCount);
     // The turn advance: the shot is over.
     void endShot();
 

@@ -20,7 +20,7 @@ void GameSceneScript::ResetSharksAndBeginRound() {
             showFinalDialog();
             return;
         }
-        launcher_.newTurn();
+        launcher_.newTurn(pack_.sharkCount());
         aiming_.newAimingShark();
         hints_.showInstructions(shot_.indicateContinuingLastGame());
         teacher_.roundStarted();

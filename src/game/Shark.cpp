@@ -1,5 +1,6 @@
 #include "game/Shark.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Layers.h"
@@ -22,6 +23,8 @@ constexpr float kLeaveSlowdown = 0.2f;
 constexpr float kLeaveFadeSeconds = 0.3f;
 constexpr double kLongSwimSeconds = 20;
 constexpr size_t kRememberedPositions = 5;
+// The longest closed path looked for is four bounces, which reads the last eight velocities.
+constexpr size_t kRememberedVelocities = 8;
 constexpr size_t kBouncesThatClearAKick = 5;
 constexpr float kKickForce = 14;
 constexpr float kRadToDeg = 57.29578f;
@@ -31,6 +34,26 @@ constexpr int kAllRopes = 8;
 host::Rigidbody2D& Shark::body() {
     if (!body_) body_ = object().get<host::Rigidbody2D>();
     return *body_;
+}
+
+void Shark::Awake() {
+    leftMap = false;
+    wasJustStuck = false;
+    swimWithoutEnemyStartTime = 0;
+    // Room for the most each list holds (one more while a bounce is added), so that bounces allocate none.
+    lastBounceVelsWithoutEnemy.clear();
+    lastBounceVelsWithoutEnemy.reserve(kRememberedVelocities + 1);
+    lastBouncePosWithoutEnemy.clear();
+    lastBouncePosWithoutEnemy.reserve(kRememberedPositions + 1);
+    uniqueRopeBounces.clear();
+    uniqueRopeBounces.reserve(kAllRopes);
+    reports_ = nullptr;
+    // Both pictures as built, shown and opaque, until Start picks the theme's (a reused shark may have faded).
+    for (size_t i = 0; i < 2; ++i)
+        if (host::GameObject* picture = object().child(i)) {
+            picture->setActive(true);
+            if (auto* sprite = picture->get<host::SpriteRenderer>()) sprite->setColor(sprite->color().withAlpha(1));
+        }
 }
 
 void Shark::Start() {
@@ -61,14 +84,14 @@ void Shark::Update() {
 void Shark::leaveBoard() {
     leftMap = true;
     if (host().time().timeScale > 2) {
-        object().destroy();
+        object().retire();
     } else {
         body().setVelocity(body().velocity() * kLeaveSlowdown);
         host::Ref<host::GameObject> self(object());
         for (auto* sprite : object().getAllInChildren<host::SpriteRenderer>())
             host().tweens().fade(*sprite, 0, kLeaveFadeSeconds);
         host().waits().after(object(), kLeaveFadeSeconds, [self] {
-            if (self) self->destroy();
+            if (self) self->retire();
         });
     }
     if (reports_) reports_->leftMap(uniqueRopeBounces.size() >= kAllRopes);
@@ -111,10 +134,12 @@ void Shark::OnCollisionExit2D(const host::Collision2D& collision) {
         swimWithoutEnemyStartTime = host().time().time;
         return;
     }
-    uniqueRopeBounces[collision.gameObject] = true;
+    if (std::find(uniqueRopeBounces.begin(), uniqueRopeBounces.end(), collision.gameObject) == uniqueRopeBounces.end())
+        uniqueRopeBounces.push_back(collision.gameObject);
     const host::Vec2 v = body().velocity();
     if (!lastBounceVelsWithoutEnemy.empty() && v == lastBounceVelsWithoutEnemy.front()) return;
     lastBounceVelsWithoutEnemy.insert(lastBounceVelsWithoutEnemy.begin(), v);
+    if (lastBounceVelsWithoutEnemy.size() > kRememberedVelocities) lastBounceVelsWithoutEnemy.pop_back();
     if (lastBounceVelsWithoutEnemy.size() >= kBouncesThatClearAKick) wasJustStuck = false;
     lastBouncePosWithoutEnemy.insert(lastBouncePosWithoutEnemy.begin(), object().position().xy());
     if (lastBouncePosWithoutEnemy.size() > kRememberedPositions) lastBouncePosWithoutEnemy.pop_back();

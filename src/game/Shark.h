@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 #include "host/Component.h"
@@ -30,13 +29,15 @@ public:
     bool leftMap = false;
     bool wasJustStuck = false;
     double swimWithoutEnemyStartTime = 0;  // game clock
-    std::vector<host::Vec2> lastBounceVelsWithoutEnemy;  // newest first
+    std::vector<host::Vec2> lastBounceVelsWithoutEnemy;  // newest first, at most 8
     std::vector<host::Vec2> lastBouncePosWithoutEnemy;   // newest first, at most 5
-    std::unordered_map<const void*, bool> uniqueRopeBounces;
+    std::vector<const void*> uniqueRopeBounces;          // each rope touched, once
 
     // Set by the game as it releases the shark, before it can touch anything; the reports outlive it.
     void reportTo(const SharkReports& reports) { reports_ = &reports; }
 
+    // A shark of the pack starts each shot as new, whether made for it or reused from an earlier one.
+    void Awake() override;
     void Start() override;
     void UpdateSharkForTheme();
     void Launched();

@@ -24,7 +24,7 @@ struct Step {
     float fromScale, toScale;
 };
 
-std::array<Step, 4> schedule(int round) {
+std::array<Step, SpeedUp::kSteps> schedule(int round) {
     if (round < kFastScheduleFromRound) return {{{9, 1, 2}, {14, 2, 4}, {18, 4, 8}, {22, 8, 10}}};
     return {{{6, 1, 2}, {10, 2, 4}, {14, 4, 8}, {18, 8, 10}}};
 }
@@ -40,7 +40,7 @@ void SpeedUp::shiftBy(double pauseSeconds) {
 void SpeedUp::end() {
     launchStartTime_ = 0;
     for (const auto& icon : lightnings_)
-        if (icon) icon->destroy();
+        if (icon) icon->retire();
     lightnings_.clear();
     const host::Vec3 maskScale = lightningMask_->localScale();
     lightningMask_->setLocalScale({0, maskScale.y, maskScale.z});
@@ -101,7 +101,9 @@ void SpeedUp::completeLightning() {
 }
 
 void SpeedUp::beginLightning() {
-    host::GameObject& icon = owner_.scene().instantiate(assets_.lightningTemplate);
+    // Icons of earlier shots come back for the next, filling behind the mask again as built.
+    host::GameObject& icon = owner_.scene().reuse(assets_.lightningTemplate);
+    icon.get<host::SpriteRenderer>()->maskInteraction = host::SpriteRenderer::MaskInteraction::VisibleOutsideMask;
     lightnings_.emplace_back(icon);
     Utilities::setAlpha(icon, 0.4f);
     const host::ScreenInfo& screen = owner_.host().screen();

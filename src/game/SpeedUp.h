@@ -22,7 +22,10 @@ class SpeedUp {
 public:
     SpeedUp(const host::Component& owner, const GameSceneAssets& assets, const Score& score, TurnTally& tally,
             host::Ref<host::GameObject> lightningMask)
-        : owner_(owner), assets_(assets), score_(score), tally_(tally), lightningMask_(std::move(lightningMask)) {}
+        : owner_(owner), assets_(assets), score_(score), tally_(tally), lightningMask_(std::move(lightningMask)) {
+        lightnings_.reserve(kSteps);
+    }
+    static constexpr size_t kSteps = 4;  // of the speed schedule, each with its icon
 
     // The real-time clock at the launch of the shot in flight, shifted by the pauses since; 0 between shots.
     double launchStartTime() const { return launchStartTime_; }

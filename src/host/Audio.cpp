@@ -174,9 +174,21 @@ void AudioDevice::setMusicVolume(float volume) {
     applyMusicVolume(musicVolume_);
 }
 
+SilentAudio::SilentAudio() {
+    played_.reserve(kLogLimit);
+    spareNames_.resize(kLogLimit);
+    for (auto& name : spareNames_) name.reserve(kNameReserved);
+}
+
+// Names go into storage made beforehand, the oldest's once the log is full, so that playing allocates nothing.
 void SilentAudio::startOneShot(const AudioClip& clip, float volume) {
-    if (played_.size() == kLogLimit) played_.erase(played_.begin());
-    played_.push_back(clip.name);
+    if (played_.size() == kLogLimit) {
+        std::rotate(played_.begin(), played_.begin() + 1, played_.end());
+    } else {
+        played_.push_back(std::move(spareNames_.back()));
+        spareNames_.pop_back();
+    }
+    played_.back().assign(clip.name);
     lastOneShotVolume_ = volume;
 }
 

@@ -81,6 +81,8 @@ class SilentAudio : public AudioDevice {
 public:
     static constexpr size_t kLogLimit = 256;
 
+    SilentAudio();
+
     // Names of the latest one-shots, oldest first (at most kLogLimit).
     const std::vector<std::string>& played() const { return played_; }
     float lastOneShotVolume() const { return lastOneShotVolume_; }
@@ -95,7 +97,9 @@ private:
     void applyMusicVolume(float) override {}
     bool musicStreamActive() const override { return musicActive_; }
 
+    static constexpr size_t kNameReserved = 64;
     std::vector<std::string> played_;
+    std::vector<std::string> spareNames_;
     float lastOneShotVolume_ = 0;
     std::string musicName_;
     bool musicLooping_ = false;

@@ -40,6 +40,7 @@ private:
     GameObject* object_ = nullptr;
     bool enabled_ = true;
     bool destroyPending_ = false;
+    bool doomed_ = false;  // released in the scene's present flush
 };
 
 // A component with code that runs on the host's life cycle:

@@ -37,10 +37,26 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::destroy() { scene_->queueDestroy(*this); }
 
+void GameObject::retire() {
+    if (destroyQueued_ || !alive()) return;
+    retireQueued_ = true;
+    scene_->queueDestroy(*this);
+}
+
 void GameObject::markDestroyedRecursive() {
     markDead();
     for (auto& c : components_) c->markDead();
     for (auto* c : children_) c->markDestroyedRecursive();
+}
+
+void GameObject::beginNewLifeRecursive() {
+    beginNewLife();
+    destroyQueued_ = retireQueued_ = doomed_ = kept_ = false;
+    for (auto& c : components_) {
+        c->beginNewLife();
+        c->destroyPending_ = c->doomed_ = false;
+    }
+    for (auto* c : children_) c->beginNewLifeRecursive();
 }
 
 void GameObject::attach(std::unique_ptr<Component> component) {

@@ -47,6 +47,9 @@ public:
     // descendants count as none from this call on.
     void destroy();
     bool destroyed() const { return !alive(); }
+    // Like destroy, but the object and its subtree are kept, out of the scene, for Scene::reuse to bring
+    // back as new: objects made in numbers during play (a pack's sharks) then cost no memory per use.
+    void retire();
 
     // Survives scene loads (moved into the next scene with its subtree).
     void keepAcrossScenes() { persistent_ = true; }
@@ -148,6 +151,8 @@ private:
     friend class Scene;
     void attach(std::unique_ptr<Component> component);
     void markDestroyedRecursive();
+    // A new life for the object, its components and its subtree, as out of its template.
+    void beginNewLifeRecursive();
     void detachChild(GameObject* child);
     // Local offset of the anchor reference point inside the parent's box.
     Vec2 anchorReference() const;
@@ -160,6 +165,11 @@ private:
     bool active_ = true;
     bool persistent_ = false;
     bool destroyQueued_ = false;
+    bool retireQueued_ = false;
+    // While the scene releases what was destroyed: going, and kept for reuse rather than freed.
+    bool doomed_ = false;
+    bool kept_ = false;
+    bool retired_ = false;  // out of the scene, waiting for reuse
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     Vec3 position_;  // local; for rect objects the anchored position drives it

@@ -72,6 +72,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     LayerMatrix layers;
     // Dense, so that the per-step sync is a straight walk.
     std::vector<std::unique_ptr<PhysicsBody>> bodies;
+    std::vector<std::unique_ptr<PhysicsBody>> spareBodies;  // so that objects reused in play allocate none
     std::vector<ContactEvent> events;
     SweptCircles sweptCircles{world, layers, events};
     BehaviourTypes behaviourTypes;
@@ -101,7 +102,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
 
     PhysicsBody& bodyFor(GameObject& object) {
         if (PhysicsBody* existing = existingBody(object)) return *existing;
-        auto owned = std::make_unique<PhysicsBody>();
+        std::unique_ptr<PhysicsBody> owned = takeSpareBody();
         PhysicsBody& b = *owned;
         b.world = this;
         b.object = &object;
@@ -122,6 +123,17 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         return b;
     }
 
+    std::unique_ptr<PhysicsBody> takeSpareBody() {
+        if (spareBodies.empty()) return std::make_unique<PhysicsBody>();
+        std::unique_ptr<PhysicsBody> b = std::move(spareBodies.back());
+        spareBodies.pop_back();
+        std::vector<FixtureLink> fixtures = std::move(b->fixtures);  // keeps its storage
+        fixtures.clear();
+        *b = PhysicsBody{};
+        b->fixtures = std::move(fixtures);
+        return b;
+    }
+
     void destroyBody(PhysicsBody& b) {
         if (b.swept >= 0)
             sweptCircles.remove(b);
@@ -135,6 +147,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             std::swap(bodies[index], bodies.back());
             bodies[index]->index = index;
         }
+        spareBodies.push_back(std::move(bodies.back()));
         bodies.pop_back();
     }
 
@@ -150,6 +163,10 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
 
     void attach(Collider2D& collider) {
         PhysicsBody& b = bodyFor(collider.object());
+        // A body that this collider makes a swept circle waits parked from the start: its fixture never
+        // passes through the stepped world's broad phase.
+        if (b.swept < 0 && b.fixtures.empty() && collider.shape_ == Collider2D::Shape::Circle && wantsSweepOnce(b))
+            move(b, parked, false);
         collider.body_ = &b;
         b.fixtures.push_back({&collider, createFixture(b, collider), isSimulated(collider)});
         applyMass(b);
@@ -282,9 +299,13 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     // --- Swept circles ---
 
     static bool wantsSweep(const PhysicsBody& b) {
+        return wantsSweepOnce(b) && b.fixtures.size() == 1 &&
+               b.fixtures[0].collider->shape_ == Collider2D::Shape::Circle;
+    }
+    // Whether a single circle collider would make the body a swept circle.
+    static bool wantsSweepOnce(const PhysicsBody& b) {
         const Rigidbody2D* rb = b.rigidbody;
-        return rb && rb->alive() && rb->sweptCircle_ && rb->type_ == Rigidbody2D::BodyType::Dynamic &&
-               b.fixtures.size() == 1 && b.fixtures[0].collider->shape_ == Collider2D::Shape::Circle;
+        return rb && rb->alive() && rb->sweptCircle_ && rb->type_ == Rigidbody2D::BodyType::Dynamic;
     }
 
     // Hands the body to the swept circles or back to Box2D, where it stands and as it moves. Either way its
@@ -297,7 +318,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             SweptCircles::Mover& m = sweptCircles.add(b);
             m.origin = fromB2(b.body->GetPosition());
             m.velocity = fromB2(b.body->GetLinearVelocity());
-            move(b, parked, false);
+            if (b.body->GetWorld() != &parked) move(b, parked, false);
             shapeSwept(b);
             configureSwept(b);
             return;

@@ -156,7 +156,7 @@ private:
     std::vector<ContactEvent>* events_;
     std::vector<Mover> movers_;
     std::vector<PhysicsBody*> owners_;
-    std::vector<std::vector<Touch>> touches_;
+    std::vector<std::vector<Touch>> touches_;  // per slot; slots left by movers keep theirs, empty
     // Rebuilt each step.
     std::vector<Obstacle> obstacles_;
     swept::BoxGrid grid_;

@@ -40,6 +40,53 @@ GameObject& Scene::instantiate(const Template& tmpl, Vec3 worldPosition, GameObj
     return object;
 }
 
+GameObject& Scene::reuse(const Template& tmpl, GameObject* parent) {
+    GameObject* object = takeRetired(tmpl.name);
+    if (!object) return instantiate(tmpl, parent);
+    object->parent_ = parent;
+    if (parent)
+        parent->children_.push_back(object);
+    else
+        roots_.push_back(object);
+    object->position_ = {};
+    object->rotation_ = 0;
+    object->scale_ = {1, 1, 1};
+    object->touchTransform();
+    object->beginNewLifeRecursive();
+    reattach(*object);
+    return *object;
+}
+
+void Scene::stock(const Template& tmpl, size_t count) {
+    for (size_t have = retiredCount(tmpl.name); have < count; ++have) instantiate(tmpl).retire();
+}
+
+GameObject* Scene::takeRetired(const std::string& name) {
+    const auto found = std::find_if(retired_.begin(), retired_.end(), [&](GameObject* o) { return o->name() == name; });
+    if (found == retired_.end()) return nullptr;
+    GameObject* object = *found;
+    retired_.erase(found);
+    object->retired_ = false;
+    return object;
+}
+
+size_t Scene::retiredCount(const std::string& name) const {
+    const auto named = [&](const GameObject* o) { return o->name() == name; };
+    const auto retiring = [&](const GameObject* o) { return o->retireQueued_ && named(o); };
+    return static_cast<size_t>(std::count_if(retired_.begin(), retired_.end(), named) +
+                               std::count_if(destroyQueue_.begin(), destroyQueue_.end(), retiring));
+}
+
+// In tree order, each object's components in the order they were added.
+void Scene::reattach(GameObject& object) {
+    for (auto& c : object.components_) {
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->started_ = false;
+        c->onAttached();
+        registerComponent(*c);
+    }
+    for (auto* child : object.children_) reattach(*child);
+}
+
 void Scene::forEachObject(const std::function<void(GameObject&)>& visit) const {
     std::function<void(GameObject&)> walk = [&](GameObject& o) {
         if (!o.alive()) return;
@@ -49,26 +96,28 @@ void Scene::forEachObject(const std::function<void(GameObject&)>& visit) const {
     for (auto* root : roots_) walk(*root);
 }
 
+namespace {
+
+// The first live object in tree order that `matches`, searched without allocating (the camera is looked up
+// every frame).
+template <class Matches>
+GameObject* findIn(const std::vector<GameObject*>& objects, const Matches& matches) {
+    for (auto* o : objects) {
+        if (!o->alive()) continue;
+        if (matches(*o)) return o;
+        if (GameObject* found = findIn(o->children(), matches)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 GameObject* Scene::find(const std::string& name) const {
-    GameObject* found = nullptr;
-    std::function<bool(GameObject&)> walk = [&](GameObject& o) {
-        if (!o.alive()) return false;
-        if (o.name() == name) {
-            found = &o;
-            return true;
-        }
-        for (auto* c : o.children())
-            if (walk(*c)) return true;
-        return false;
-    };
-    for (auto* root : roots_)
-        if (walk(*root)) break;
-    return found;
+    return findIn(roots_, [&](const GameObject& o) { return o.name() == name; });
 }
 
 GameObject* Scene::findWithTag(const std::string& tag) const {
-    auto all = findAllWithTag(tag);
-    return all.empty() ? nullptr : all.front();
+    return findIn(roots_, [&](const GameObject& o) { return o.tag() == tag; });
 }
 
 std::vector<GameObject*> Scene::findAllWithTag(const std::string& tag) const {
@@ -116,21 +165,22 @@ void Scene::forEachLiveBehaviour(Fn&& fn) {
 
 void Scene::startPending() {
     // A behaviour starts on the first frame its object is active; until then it waits.
-    std::vector<Ref<Behaviour>> waiting;
-    auto batch = std::move(pendingStart_);
+    starting_.swap(pendingStart_);
     pendingStart_.clear();
-    for (auto& ref : batch) {
+    for (auto& ref : starting_) {
         Behaviour* b = ref.get();
         if (!b) continue;
         if (!b->activeAndEnabled()) {
-            waiting.push_back(ref);
+            waiting_.push_back(ref);
             continue;
         }
         b->started_ = true;
         b->Start();
     }
-    waiting.insert(waiting.end(), pendingStart_.begin(), pendingStart_.end());
-    pendingStart_ = std::move(waiting);
+    starting_.clear();
+    waiting_.insert(waiting_.end(), pendingStart_.begin(), pendingStart_.end());
+    pendingStart_.swap(waiting_);
+    waiting_.clear();
 }
 
 void Scene::runUpdates() {
@@ -156,43 +206,61 @@ void Scene::broadcastPause(bool paused) {
 void Scene::flushDestroyed() {
     // OnDestroy handlers may destroy more; keep going until nothing is queued.
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        auto components = std::move(componentDestroyQueue_);
+        flushedComponents_.swap(componentDestroyQueue_);
         componentDestroyQueue_.clear();
-        std::unordered_set<Component*> doomedComponents(components.begin(), components.end());
-        for (auto* c : components) c->onReleased();
+        for (auto* c : flushedComponents_) c->doomed_ = true;
+        for (auto* c : flushedComponents_) c->onReleased();
 
-        auto roots = std::move(destroyQueue_);
+        flushedRoots_.swap(destroyQueue_);
         destroyQueue_.clear();
-        std::unordered_set<GameObject*> doomed;
-        std::function<void(GameObject&)> collect = [&](GameObject& o) {
-            if (!doomed.insert(&o).second) return;
-            for (auto& c : o.components_) doomedComponents.insert(c.get());
-            for (auto* child : o.children_) collect(*child);
-        };
-        for (auto* root : roots) collect(*root);
-        for (auto* root : roots) {
-            std::function<void(GameObject&)> notify = [&](GameObject& o) {
-                for (auto& c : o.components_)
-                    if (!c->destroyPending_) c->onReleased();
-                for (auto* child : o.children_) notify(*child);
-            };
-            notify(*root);
-        }
+        for (auto* root : flushedRoots_) doom(*root, root->retireQueued_);
+        for (auto* root : flushedRoots_) notifyReleased(*root);
 
-        std::erase_if(behaviours_, [&](Behaviour* b) { return doomedComponents.count(b) > 0; });
-        for (auto* root : roots) {
-            if (doomed.count(root->parent_) > 0) continue;  // goes with its destroyed parent
-            if (root->parent_)
-                root->parent_->detachChild(root);
-            else
-                removeRoot(*root);
+        std::erase_if(behaviours_, [](const Behaviour* b) { return b->doomed_; });
+        detachFlushedRoots();
+        for (auto* c : flushedComponents_) {
+            GameObject& owner = c->object();
+            if (owner.doomed_ && !owner.kept_) continue;  // goes with its object
+            std::erase_if(owner.components_, [c](const auto& owned) { return owned.get() == c; });
         }
-        for (auto* c : components) {
-            if (doomed.count(&c->object()) > 0) continue;
-            std::erase_if(c->object().components_, [c](const auto& owned) { return owned.get() == c; });
-        }
-        std::erase_if(objects_, [&](const auto& owned) { return doomed.count(owned.get()) > 0; });
+        dropFlushedObjects();
+        flushedComponents_.clear();
+        flushedRoots_.clear();
     }
+}
+
+// A destroyed object inside a retired one goes, and takes its subtree with it.
+void Scene::doom(GameObject& object, bool kept) {
+    if (object.doomed_) return;
+    object.doomed_ = true;
+    object.kept_ = kept && !(object.destroyQueued_ && !object.retireQueued_);
+    for (auto& c : object.components_) c->doomed_ = true;
+    for (auto* child : object.children_) doom(*child, object.kept_);
+}
+
+void Scene::notifyReleased(GameObject& object) {
+    for (auto& c : object.components_)
+        if (!c->destroyPending_) c->onReleased();
+    for (auto* child : object.children_) notifyReleased(*child);
+}
+
+void Scene::detachFlushedRoots() {
+    for (auto* root : flushedRoots_) {
+        GameObject* parent = root->parent_;
+        if (parent && parent->doomed_ && !parent->kept_) continue;  // goes with its destroyed parent
+        if (parent)
+            parent->detachChild(root);
+        else
+            removeRoot(*root);
+        if (!root->kept_) continue;
+        root->parent_ = nullptr;
+        root->retired_ = true;
+        retired_.push_back(root);
+    }
+}
+
+void Scene::dropFlushedObjects() {
+    std::erase_if(objects_, [](const auto& owned) { return owned->doomed_ && !owned->kept_; });
 }
 
 void Scene::handOverPersistent(Scene& next) {

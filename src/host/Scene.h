@@ -36,6 +36,13 @@ public:
     GameObject& create(std::string name, GameObject* parent = nullptr);
     GameObject& instantiate(const Template& tmpl, GameObject* parent = nullptr);
     GameObject& instantiate(const Template& tmpl, Vec3 worldPosition, GameObject* parent = nullptr);
+    // An object of `tmpl` retired earlier (GameObject::retire), back in the scene as a new one: at its parent's
+    // origin, unturned and unscaled, its components attached afresh (behaviours wake and start again), what
+    // watched its earlier life still reading it as gone. A new instance when none is retired.
+    GameObject& reuse(const Template& tmpl, GameObject* parent = nullptr);
+    // Makes instances of `tmpl` and retires them until `count` wait for reuse (those still in the scene don't
+    // count), so that later reuses make none.
+    void stock(const Template& tmpl, size_t count);
 
     // Exact, case-sensitive look-ups over live objects (active or not), in tree order.
     GameObject* find(const std::string& name) const;
@@ -70,6 +77,14 @@ private:
     void removeRoot(GameObject& object);
     template <class Fn>
     void forEachLiveBehaviour(Fn&& fn);
+    GameObject* takeRetired(const std::string& name);
+    size_t retiredCount(const std::string& name) const;
+    void reattach(GameObject& object);
+    // The flush's steps, over the batch taken from the queues.
+    void doom(GameObject& object, bool kept);
+    void notifyReleased(GameObject& object);
+    void detachFlushedRoots();
+    void dropFlushedObjects();
 
     Host* host_;
     std::string name_;
@@ -79,6 +94,11 @@ private:
     std::vector<Ref<Behaviour>> pendingStart_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
+    std::vector<GameObject*> retired_;  // roots
+    // Storage kept from frame to frame, so that starting and releasing allocate nothing once warm.
+    std::vector<Ref<Behaviour>> starting_, waiting_;
+    std::vector<GameObject*> flushedRoots_;
+    std::vector<Component*> flushedComponents_;
     std::unique_ptr<PhysicsWorld> physics_;
 };
 

@@ -11,6 +11,11 @@ namespace {
 constexpr int kMaxBounces = 4;
 // How far a circle may drift from what it touched before the contact ends.
 constexpr float kSkin = 0.005f;
+// Room for a mover's contacts at once, made with its slot.
+constexpr size_t kTouchesReserved = 8;
+constexpr size_t kObstaclesReserved = 512;
+constexpr size_t kEventsReserved = 1024;
+constexpr size_t kGridItemsReserved = 8192;
 
 using swept::Aabb;
 using swept::Hit;
@@ -66,12 +71,19 @@ Aabb sweptBounds(Vec2 from, Vec2 move, float radius) {
 SweptCircles::SweptCircles(b2World& world, const LayerMatrix& layers, std::vector<ContactEvent>& events)
     : world_(&world), layers_(&layers), events_(&events) {
     surveyor_.owner = this;
+    // Room for a crowded board from the start, so that a scene's first shots step without allocating.
+    obstacles_.reserve(kObstaclesReserved);
+    candidates_.reserve(kObstaclesReserved);
+    events_->reserve(kEventsReserved);
+    grid_.reserve(kGridItemsReserved);
 }
 
 SweptCircles::Mover& SweptCircles::add(PhysicsBody& body) {
-    body.swept = static_cast<int>(movers_.size());
+    const size_t slot = movers_.size();
+    body.swept = static_cast<int>(slot);
     owners_.push_back(&body);
-    touches_.emplace_back();
+    // Slots keep their touch lists when their movers go, so that the next ones touch without allocating.
+    if (slot == touches_.size()) touches_.emplace_back().reserve(kTouchesReserved);
     return movers_.emplace_back();
 }
 
@@ -80,12 +92,12 @@ void SweptCircles::remove(PhysicsBody& body) {
     const size_t last = movers_.size() - 1;
     if (slot != last) {
         movers_[slot] = movers_[last];
-        touches_[slot] = std::move(touches_[last]);
+        std::swap(touches_[slot], touches_[last]);
         owners_[slot] = owners_[last];
         owners_[slot]->swept = static_cast<int>(slot);
     }
     movers_.pop_back();
-    touches_.pop_back();
+    touches_[last].clear();
     owners_.pop_back();
     body.swept = -1;
 }

@@ -94,6 +94,14 @@ public:
         for (uint32_t k = 0; k < count; ++k) forCells(boundsOf(k), [&](size_t c) { items_[next_[c]++] = k; });
     }
 
+    // Storage for a grid of the most cells and `items` filings, made before any build needs it.
+    void reserve(size_t items) {
+        constexpr size_t kMostCells = static_cast<size_t>(kMaxCellsAcross) * kMaxCellsAcross + 1;
+        start_.reserve(kMostCells);
+        next_.reserve(kMostCells);
+        items_.reserve(items);
+    }
+
     // Each box that may hold `point`, once.
     template <class Visit>
     void visit(Vec2 point, Visit&& visit) const {

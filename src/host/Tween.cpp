@@ -51,6 +51,7 @@ void drawShakeOffsets(Random& random, const ShakeShape& s, std::vector<Vec3>& of
     const Vec2 axis = Vec2{s.strength.x != 0 ? 1.0f : 0.0f, s.strength.y != 0 ? 1.0f : 0.0f}.normalized();
     auto jitter = [&] { return s.randomness > 0 ? random.range(-s.randomness, s.randomness) : 0.0f; };
     offsets.clear();
+    offsets.reserve(static_cast<size_t>(count));
     float angle = jitter();
     for (int i = 0; i < count - 1; ++i) {
         if (i > 0) angle += 180 + jitter();
@@ -124,7 +125,7 @@ std::shared_ptr<Tween> axisTween(TweenManager& tweens, GameObject& target, Vec3P
 
 // ---- Tween ----
 
-Tween::Tween(const Lifetime& owner, float duration) : owner_(owner.token()), duration_(std::max(0.0f, duration)) {}
+Tween::Tween(const Lifetime& owner, float duration) : owner_(owner), duration_(std::max(0.0f, duration)) {}
 
 Tween& Tween::setEase(Ease ease, float overshootOrAmplitude, float period) {
     ease_ = ease;
@@ -186,8 +187,7 @@ void Tween::kill(bool complete) {
 }
 
 bool Tween::targetsAlive() const {
-    const auto token = owner_.lock();
-    return token && token->alive;
+    return owner_.alive();
 }
 
 void Tween::release() { onComplete_ = nullptr; }
@@ -353,7 +353,7 @@ bool TweenManager::isPlaying(const std::string& id) const {
 }
 
 void TweenManager::killTweensOf(const Lifetime& target, bool complete) {
-    killWhere([&](const Tween& tween) { return tween.owner_.lock() == target.token(); }, complete);
+    killWhere([&](const Tween& tween) { return tween.owner_.watches(target); }, complete);
 }
 
 void TweenManager::killAll(bool complete) {
@@ -368,9 +368,10 @@ size_t TweenManager::count() const {
 
 void TweenManager::update(float gameDelta, float realDelta) {
     // A snapshot: callbacks may add tweens (which start on the next update) or kill them.
-    const auto snapshot = tweens_;
-    for (const auto& tween : snapshot)
+    updating_.assign(tweens_.begin(), tweens_.end());
+    for (const auto& tween : updating_)
         if (!tween->nested_) tween->advance(tween->clock_ == Clock::Game ? gameDelta : realDelta);
+    updating_.clear();
     std::erase_if(tweens_, [](const auto& tween) {
         if (tween->nested_) return true;  // its sequence drives it now
         if (tween->state_ != Tween::State::Done) return false;

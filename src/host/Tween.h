@@ -85,7 +85,7 @@ private:
     void placeAt(float position, bool callbacks);
     void fireComplete();
 
-    std::weak_ptr<LifeToken> owner_;
+    LifeWatch owner_;
     float duration_;
     Ease ease_ = Ease::OutQuad;
     float amplitude_ = kDefaultOvershoot;
@@ -224,6 +224,7 @@ private:
     void killWhere(const std::function<bool(const Tween&)>& match, bool complete);
 
     std::vector<std::shared_ptr<Tween>> tweens_;
+    std::vector<std::shared_ptr<Tween>> updating_;  // the snapshot an update walks, its storage kept
 };
 
 }  // namespace host

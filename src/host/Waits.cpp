@@ -7,7 +7,7 @@ namespace host {
 Waits::Builder Waits::start(const Lifetime& owner, Clock clock) {
     auto routine = std::make_shared<Routine>();
     routine->id = nextId_++;
-    routine->owner = owner.token();
+    routine->owner = LifeWatch(owner);
     routine->clock = clock;
     routines_.push_back(routine);
     return Builder(routine);
@@ -26,10 +26,7 @@ bool Waits::running(Id id) const {
 }
 
 bool Waits::advance(Routine& routine, float delta) {
-    auto ownerAlive = [&] {
-        auto token = routine.owner.lock();
-        return token && token->alive;
-    };
+    auto ownerAlive = [&] { return routine.owner.alive(); };
     float budget = delta;
     while (routine.next < routine.steps.size()) {
         if (!ownerAlive()) return false;
@@ -54,13 +51,14 @@ bool Waits::advance(Routine& routine, float delta) {
 void Waits::update(float gameDelta, float realDelta) {
     // Routines added while updating are armed for the next update only.
     for (auto& r : routines_) r->armed = true;
-    const auto snapshot = routines_;
-    for (const auto& routine : snapshot) {
+    updating_.assign(routines_.begin(), routines_.end());
+    for (const auto& routine : updating_) {
         if (!routine->armed) continue;
         if (std::find(routines_.begin(), routines_.end(), routine) == routines_.end()) continue;  // cancelled
         const float delta = routine->clock == Clock::Game ? gameDelta : realDelta;
         if (!advance(*routine, delta)) std::erase(routines_, routine);
     }
+    updating_.clear();
 }
 
 }  // namespace host

@@ -38,7 +38,7 @@ private:
     };
     struct Routine {
         Id id;
-        std::weak_ptr<LifeToken> owner;
+        LifeWatch owner;
         Clock clock;
         std::vector<Step> steps;
         size_t next = 0;
@@ -48,6 +48,7 @@ private:
     bool advance(Routine& routine, float delta);  // false once finished or orphaned
 
     std::vector<std::shared_ptr<Routine>> routines_;
+    std::vector<std::shared_ptr<Routine>> updating_;  // the snapshot an update walks, its storage kept
     Id nextId_ = 1;
 
 public:
