@@ -1,6 +1,5 @@
 #include "Allocations.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
@@ -14,16 +13,17 @@ bool allocationsCounted() { return false; }
 #else
 
 namespace {
-std::atomic<long long> g_allocations{0};
+// Per thread: a frame is the frame thread's, and the data folder's writer allocates on its own beside it.
+thread_local long long t_allocations = 0;
 
 void* allocate(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    ++t_allocations;
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
 
 void* allocateAligned(std::size_t size, std::align_val_t align) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    ++t_allocations;
     const std::size_t a = static_cast<std::size_t>(align);
     if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
     throw std::bad_alloc();
@@ -31,7 +31,7 @@ void* allocateAligned(std::size_t size, std::align_val_t align) {
 }  // namespace
 
 namespace bench {
-long long allocationCount() { return g_allocations.load(std::memory_order_relaxed); }
+long long allocationCount() { return t_allocations; }
 bool allocationsCounted() { return true; }
 }  // namespace bench
 

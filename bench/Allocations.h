@@ -6,6 +6,7 @@
 
 namespace bench {
 
+// The allocations made so far on the calling thread.
 long long allocationCount();
 // False where the count stays at zero (a sanitized build).
 bool allocationsCounted();
