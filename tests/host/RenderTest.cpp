@@ -558,6 +558,20 @@ TEST_F(RenderTest, RastersOfManySizesStayWithinTheBudgetAndDrawRight) {
     EXPECT_GT(held, budget / 2) << "the budget was reached";
 }
 
+// A picture fading out is tinted by SDL from one raster: a raster a tint would make and drop one a frame.
+TEST_F(RenderTest, AFadingPictureIsDrawnFromOneRaster) {
+    SpriteRenderer& r = picture("art/world/coral.svg", {2, 2});
+    render();
+    render();
+    const std::size_t steady = renderer.rasterBytes();
+    ASSERT_GT(steady, 0u);
+    for (int frame = 1; frame <= 30; ++frame) {
+        r.setColor(kWhite.withAlpha(1 - frame / 31.0f));
+        render();
+        EXPECT_EQ(renderer.rasterBytes(), steady) << "frame " << frame;
+    }
+}
+
 // The centre of a picture's ink, in its own pixels from its centre (rows down), rasterized at width × height.
 Vec2 inkCentreOf(const std::string& image, int width, int height) {
     SDL_RWops* file = SDL_RWFromFile(host::assetPath(image).c_str(), "rb");
