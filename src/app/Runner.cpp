@@ -153,8 +153,6 @@ bool writeScreenshot(host::Host& h, host::Backend& backend, const std::string& p
     if (!renderer) {
         renderer = backend.offscreenRenderer();
         if (!renderer) return false;
-        // Twice: a picture is drawn from a raster of its exact size from its second frame on, as a player sees it.
-        renderer->render(*h.scene());
         renderer->render(*h.scene());
     }
     return renderer->saveScreenshot(path);

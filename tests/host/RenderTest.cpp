@@ -456,7 +456,7 @@ int largestDifference(const Picture& a, const Picture& b) {
 }
 
 // A tint, flip or quarter turn baked into a raster shows the pixels SDL draws tinting, flipping and turning the
-// untinted raster itself (the frame before the baked one draws so), within SDL's own blending rounding.
+// untinted raster itself (as it does while the picture changes), within SDL's own blending rounding.
 TEST_F(RenderTest, BakedTintsFlipsAndTurnsDrawWhatSdlsOwnDraw) {
     struct Case {
         const char* image;
@@ -475,8 +475,9 @@ TEST_F(RenderTest, BakedTintsFlipsAndTurnsDrawWhatSdlsOwnDraw) {
         SCOPED_TRACE(c.image + std::string(" at ") + std::to_string(c.degrees));
         SpriteRenderer& r = picture(c.image, {2.03f, 1.51f});
         r.object().setPosition({0.3f, -0.2f, 0});
-        render();
-        render();  // the untinted upright raster is made on its second frame
+        render();  // the untinted upright raster
+        r.setColor(kGreen);
+        render();  // changing: tinted by SDL
         r.setColor(c.tint);
         r.flipX = c.flipX;
         r.flipY = c.flipY;
@@ -558,17 +559,21 @@ TEST_F(RenderTest, RastersOfManySizesStayWithinTheBudgetAndDrawRight) {
     EXPECT_GT(held, budget / 2) << "the budget was reached";
 }
 
-// A picture fading out is tinted by SDL from one raster: a raster a tint would make and drop one a frame.
+// A picture fading out is tinted by SDL from one raster once the fade is under way: a raster a tint would make
+// and drop one a frame.
 TEST_F(RenderTest, AFadingPictureIsDrawnFromOneRaster) {
     SpriteRenderer& r = picture("art/world/coral.svg", {2, 2});
-    render();
-    render();
-    const std::size_t steady = renderer.rasterBytes();
-    ASSERT_GT(steady, 0u);
-    for (int frame = 1; frame <= 30; ++frame) {
+    const auto fadeTo = [&](int frame) {
         r.setColor(kWhite.withAlpha(1 - frame / 31.0f));
         render();
-        EXPECT_EQ(renderer.rasterBytes(), steady) << "frame " << frame;
+    };
+    render();
+    fadeTo(1);  // the fade's first tint could be a steady one
+    fadeTo(2);
+    const std::size_t underWay = renderer.rasterBytes();
+    for (int frame = 3; frame <= 30; ++frame) {
+        fadeTo(frame);
+        EXPECT_EQ(renderer.rasterBytes(), underWay) << "frame " << frame;
     }
 }
 
@@ -620,8 +625,10 @@ TEST_F(RenderTest, APictureAtAFreeAngleIsTurnedAboutItsPosition) {
     };
     for (float degrees : {33.75f, 140.625f, 202.5f, 331.875f}) {  // whole steps of 360 / 64
         SCOPED_TRACE(degrees);
-        shark.object().setRotation(degrees);
+        shark.object().setRotation(degrees + 10);
         render();
+        shark.object().setRotation(degrees);
+        render();  // still turning: drawn as triangles
         const Ink triangles = inkOf(Picture(shot("triangles")));
         render();
         const Ink turned = inkOf(Picture(shot("turned")));

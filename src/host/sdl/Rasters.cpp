@@ -282,9 +282,20 @@ const CachedTexture* Rasters::steady(const RasterKey& key) {
         it->second.lastUse = now_;
         return &it->second;
     }
-    if (contains(askedBefore_, key)) return bake(key);
+    if (!changing(key.image) || contains(askedBefore_, key)) return bake(key);
     if (!contains(askedNow_, key)) askedNow_.push_back(key);
     return nullptr;
+}
+
+// Notes a miss for `image` on this frame; true when it missed on the previous frame too.
+bool Rasters::changing(int image) {
+    if (static_cast<std::size_t>(image) >= misses_.size()) misses_.resize(static_cast<std::size_t>(image) + 1);
+    Misses& m = misses_[static_cast<std::size_t>(image)];
+    if (m.last != now_) {
+        m.beforeLast = m.last;
+        m.last = now_;
+    }
+    return m.beforeLast != 0 && m.beforeLast + 1 == now_;
 }
 
 const CachedTexture* Rasters::bake(const RasterKey& key) {

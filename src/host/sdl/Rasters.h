@@ -126,10 +126,13 @@ SDL_Surface* bakeRaster(const SDL_Surface* picture, SDL_Color tint, bool flipX, 
 std::size_t rasterBudget(int screenWidth, int screenHeight);
 
 // Pictures with their tint, flips and turn baked in at the exact size they are drawn, so that drawing one is a
-// plain unscaled copy. A picture is baked only once it is asked for on two frames running: a tint or a size that
-// changes every frame (a fade, a growing banner) would otherwise make a raster a frame. The rasters held stay
-// within a byte budget; beyond it the least recently drawn go, but never one drawn this frame or the last, so
-// no raster is made and dropped every frame (a frame that needs more than the budget draws the rest unbaked).
+// plain unscaled copy. A picture is baked the first time it is asked for, unless it is changing: when its image
+// was asked for at a size, tint or turn not held on the previous frame too (a fade, a growing banner, a shark
+// turning), a raster a frame would be made, so it is baked only once the same is asked for on two frames running.
+// What is drawn at first sight does not depend on how often it was drawn before, so a picture cached elsewhere
+// and drawn rarely looks as one drawn every frame. The rasters held stay within a byte budget; beyond it the
+// least recently drawn go, but never one drawn this frame or the last, so no raster is made and dropped every
+// frame (a frame that needs more than the budget draws the rest unbaked).
 class Rasters {
 public:
     Rasters(SDL_Renderer* sdl, ImageTextures& images) : sdl_(sdl), images_(images) {}
@@ -139,8 +142,8 @@ public:
 
     // Starts a frame drawn within `budget` bytes of rasters (it follows the screen's size).
     void startFrame(FrameNumber now, std::size_t budget);
-    // The raster for `key` when it is held, or baked now as it was asked for on the previous frame too; null
-    // otherwise (it is noted as asked for) or when it cannot be made.
+    // The raster for `key` when it is held or can be baked now (see above); null otherwise (it is noted as
+    // asked for) or when it cannot be made.
     const CachedTexture* steady(const RasterKey& key);
     void evict(FrameNumber now);
 
@@ -157,7 +160,13 @@ private:
         std::size_t bytes = 0;
     };
 
+    // The last two frames on which an image was asked for a raster it had not.
+    struct Misses {
+        FrameNumber last = 0, beforeLast = 0;  // 0: none
+    };
+
     static bool contains(const std::vector<RasterKey>& keys, const RasterKey& key);
+    bool changing(int image);
     const CachedTexture* bake(const RasterKey& key);
     bool makeRoom(std::size_t bytes);
     void drop(std::unordered_map<RasterKey, Entry, KeyHash, KeyEqual>::iterator it);
@@ -168,6 +177,7 @@ private:
     FrameNumber now_ = 0;
     std::unordered_map<RasterKey, Entry, KeyHash, KeyEqual> rasters_;
     std::vector<RasterKey> askedNow_, askedBefore_;  // asked for and not held, this frame and the previous one
+    std::vector<Misses> misses_;  // by image
 };
 
 }  // namespace host

@@ -378,10 +378,10 @@ struct SdlRenderer::Impl {
         painter.flush(texture);
     }
 
-    // Draws a picture from a raster of the size it appears with its tint, flips and turn baked in, once it has
-    // been drawn so on two frames running; else, while only its tint changes, from an untinted raster of that
-    // size (unturned when it is turned by quarters) that SDL tints, flips and turns. False, drawing nothing,
-    // when neither is there yet or the quad is mirrored or sheared.
+    // Draws a picture from a raster of the size it appears with its tint, flips and turn baked in (see Rasters
+    // for when there is one); else, while only its tint changes, from an untinted raster of that size (unturned
+    // when it is turned by quarters) that SDL tints, flips and turns. False, drawing nothing, when neither is
+    // there or the quad is mirrored or sheared.
     bool paintRaster(const std::string& image, const Quad& quad, Color color, bool flipX, bool flipY) {
         const std::optional<Placement> at = placementOf(quad);
         if (!at) return false;
