@@ -559,8 +559,8 @@ TEST_F(RenderTest, RastersOfManySizesStayWithinTheBudgetAndDrawRight) {
     EXPECT_GT(held, budget / 2) << "the budget was reached";
 }
 
-// A picture fading out is tinted by SDL from one raster once the fade is under way: a raster a tint would make
-// and drop one a frame.
+// A picture fading out is tinted by SDL from one raster once the fade is under way (a raster a tint would make
+// and drop one a frame), and baked with its tint once that holds.
 TEST_F(RenderTest, AFadingPictureIsDrawnFromOneRaster) {
     SpriteRenderer& r = picture("art/world/coral.svg", {2, 2});
     const auto fadeTo = [&](int frame) {
@@ -571,10 +571,12 @@ TEST_F(RenderTest, AFadingPictureIsDrawnFromOneRaster) {
     fadeTo(1);  // the fade's first tint could be a steady one
     fadeTo(2);
     const std::size_t underWay = renderer.rasterBytes();
-    for (int frame = 3; frame <= 30; ++frame) {
+    for (int frame = 3; frame <= 20; ++frame) {
         fadeTo(frame);
         EXPECT_EQ(renderer.rasterBytes(), underWay) << "frame " << frame;
     }
+    fadeTo(20);
+    EXPECT_GT(renderer.rasterBytes(), underWay) << "held on a second frame, the last tint is baked";
 }
 
 // The centre of a picture's ink, in its own pixels from its centre (rows down), rasterized at width × height.
