@@ -484,7 +484,7 @@ TEST_F(RenderTest, BakedTintsFlipsAndTurnsDrawWhatSdlsOwnDraw) {
         r.object().setRotation(c.degrees);
         render();
         const Picture tintedBySdl(shot("sdl-tinted"));
-        render();
+        for (int frame = 0; frame < 30; ++frame) render();  // held for half a second: baked
         const Picture baked(shot("baked"));
         EXPECT_LE(largestDifference(tintedBySdl, baked), 2);
         r.object().destroy();
@@ -560,7 +560,7 @@ TEST_F(RenderTest, RastersOfManySizesStayWithinTheBudgetAndDrawRight) {
 }
 
 // A picture fading out is tinted by SDL from one raster once the fade is under way (a raster a tint would make
-// and drop one a frame), and baked with its tint once that holds.
+// and drop one a frame), and baked with its tint once that holds for half a second.
 TEST_F(RenderTest, AFadingPictureIsDrawnFromOneRaster) {
     SpriteRenderer& r = picture("art/world/coral.svg", {2, 2});
     const auto fadeTo = [&](int frame) {
@@ -575,8 +575,10 @@ TEST_F(RenderTest, AFadingPictureIsDrawnFromOneRaster) {
         fadeTo(frame);
         EXPECT_EQ(renderer.rasterBytes(), underWay) << "frame " << frame;
     }
+    for (int frame = 0; frame < 28; ++frame) fadeTo(20);  // 29 frames of one tint
+    EXPECT_EQ(renderer.rasterBytes(), underWay) << "a tint held for a moment, as in a slow fade, is not baked";
     fadeTo(20);
-    EXPECT_GT(renderer.rasterBytes(), underWay) << "held on a second frame, the last tint is baked";
+    EXPECT_GT(renderer.rasterBytes(), underWay) << "held for half a second, the last tint is baked";
 }
 
 // The centre of a picture's ink, in its own pixels from its centre (rows down), rasterized at width × height.

@@ -273,8 +273,18 @@ void Rasters::startFrame(FrameNumber now, std::size_t budget) {
     askedNow_.clear();
 }
 
-bool Rasters::contains(const std::vector<RasterKey>& keys, const RasterKey& key) {
-    return std::any_of(keys.begin(), keys.end(), [&](const RasterKey& k) { return KeyEqual{}(k, key); });
+// Frames a changing picture's key must be asked for running before it is baked: untinted, tinted.
+constexpr int kSettledUntinted = 2, kSettledTinted = 30;
+
+// Notes `key` as asked for on this frame; the frames running it has been, this one included.
+int Rasters::framesAsked(const RasterKey& key) {
+    const auto find = [&](std::vector<Asked>& asked) {
+        return std::find_if(asked.begin(), asked.end(), [&](const Asked& a) { return KeyEqual{}(a.key, key); });
+    };
+    if (auto now = find(askedNow_); now != askedNow_.end()) return now->frames;
+    const auto before = find(askedBefore_);
+    askedNow_.push_back({key, before != askedBefore_.end() ? before->frames + 1 : 1});
+    return askedNow_.back().frames;
 }
 
 const CachedTexture* Rasters::steady(const RasterKey& key) {
@@ -282,9 +292,9 @@ const CachedTexture* Rasters::steady(const RasterKey& key) {
         it->second.lastUse = now_;
         return &it->second;
     }
-    if (!changing(key.image) || contains(askedBefore_, key)) return bake(key);
-    if (!contains(askedNow_, key)) askedNow_.push_back(key);
-    return nullptr;
+    if (!changing(key.image)) return bake(key);
+    const bool untinted = KeyEqual{}(key, {key.image, key.width, key.height, kUntinted, key.flipX, key.flipY, key.turn});
+    return framesAsked(key) >= (untinted ? kSettledUntinted : kSettledTinted) ? bake(key) : nullptr;
 }
 
 // Notes a miss for `image` on this frame; true when it missed on the previous frame too.

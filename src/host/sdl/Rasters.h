@@ -128,7 +128,9 @@ std::size_t rasterBudget(int screenWidth, int screenHeight);
 // Pictures with their tint, flips and turn baked in at the exact size they are drawn, so that drawing one is a
 // plain unscaled copy. A picture is baked the first time it is asked for, unless it is changing: when its image
 // was asked for at a size, tint or turn not held on the previous frame too (a fade, a growing banner, a shark
-// turning), a raster a frame would be made, so it is baked only once the same is asked for on two frames running.
+// turning), a raster a frame would be made, so it is baked only once the same is asked for on frames running:
+// two untinted (a turning shark keeps a turn for a few frames, and has no cheaper way to be drawn), half a
+// second tinted (SDL tints an untinted raster cheaply meanwhile, and a slow fade holds a tint for a few frames).
 // What is drawn at first sight does not depend on how often it was drawn before, so a picture cached elsewhere
 // and drawn rarely looks as one drawn every frame. The rasters held stay within a byte budget; beyond it the
 // least recently drawn go, but never one drawn this frame or the last, so no raster is made and dropped every
@@ -165,7 +167,13 @@ private:
         FrameNumber last = 0, beforeLast = 0;  // 0: none
     };
 
-    static bool contains(const std::vector<RasterKey>& keys, const RasterKey& key);
+    // A key asked for and not held, with the number of frames running it has been asked for.
+    struct Asked {
+        RasterKey key;
+        int frames = 0;
+    };
+
+    int framesAsked(const RasterKey& key);
     bool changing(int image);
     const CachedTexture* bake(const RasterKey& key);
     bool makeRoom(std::size_t bytes);
@@ -176,7 +184,7 @@ private:
     std::size_t budget_ = 0, bytes_ = 0;
     FrameNumber now_ = 0;
     std::unordered_map<RasterKey, Entry, KeyHash, KeyEqual> rasters_;
-    std::vector<RasterKey> askedNow_, askedBefore_;  // asked for and not held, this frame and the previous one
+    std::vector<Asked> askedNow_, askedBefore_;  // this frame and the previous one
     std::vector<Misses> misses_;  // by image
 };
 
