@@ -297,7 +297,7 @@ const CachedTexture* Rasters::steady(const RasterKey& key) {
     return framesAsked(key) >= (untinted ? kSettledUntinted : kSettledTinted) ? bake(key) : nullptr;
 }
 
-// Notes a miss for `image` on this frame; true when it missed on the previous frame too.
+// Notes a miss for `image` on this frame; true when it missed on another frame of the last half second too.
 bool Rasters::changing(int image) {
     if (static_cast<std::size_t>(image) >= misses_.size()) misses_.resize(static_cast<std::size_t>(image) + 1);
     Misses& m = misses_[static_cast<std::size_t>(image)];
@@ -305,7 +305,7 @@ bool Rasters::changing(int image) {
         m.beforeLast = m.last;
         m.last = now_;
     }
-    return m.beforeLast != 0 && m.beforeLast + 1 == now_;
+    return m.beforeLast != 0 && now_ - m.beforeLast <= kSettledTinted;
 }
 
 const CachedTexture* Rasters::bake(const RasterKey& key) {

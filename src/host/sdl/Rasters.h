@@ -126,15 +126,15 @@ SDL_Surface* bakeRaster(const SDL_Surface* picture, SDL_Color tint, bool flipX, 
 std::size_t rasterBudget(int screenWidth, int screenHeight);
 
 // Pictures with their tint, flips and turn baked in at the exact size they are drawn, so that drawing one is a
-// plain unscaled copy. A picture is baked the first time it is asked for, unless it is changing: when its image
-// was asked for at a size, tint or turn not held on the previous frame too (a fade, a growing banner, a shark
-// turning), a raster a frame would be made, so it is baked only once the same is asked for on frames running:
-// two untinted (a turning shark keeps a turn for a few frames, and has no cheaper way to be drawn), half a
-// second tinted (SDL tints an untinted raster cheaply meanwhile, and a slow fade holds a tint for a few frames).
-// What is drawn at first sight does not depend on how often it was drawn before, so a picture cached elsewhere
-// and drawn rarely looks as one drawn every frame. The rasters held stay within a byte budget; beyond it the
-// least recently drawn go, but never one drawn this frame or the last, so no raster is made and dropped every
-// frame (a frame that needs more than the budget draws the rest unbaked).
+// plain unscaled copy. A picture is baked the first time it is asked for, unless it is changing: its image was
+// asked for a raster not held on another frame of the last half second too (a fade, a growing banner, a shark
+// turning). Baking those at once would make a raster a frame, so they are baked once the same is asked for on
+// frames running: two untinted (a turning shark keeps a turn for a few frames and has no cheaper way to be
+// drawn), half a second tinted (SDL tints the untinted raster cheaply meanwhile; a slow fade holds each tint for
+// a few frames). So what a steady picture looks like does not depend on how often it was drawn before: one
+// cached elsewhere and drawn rarely looks as one drawn every frame. The rasters held stay within a byte budget;
+// beyond it the least recently drawn go, but never one drawn this frame or the last, so no raster is made and
+// dropped every frame (a frame that needs more than the budget draws the rest unbaked).
 class Rasters {
 public:
     Rasters(SDL_Renderer* sdl, ImageTextures& images) : sdl_(sdl), images_(images) {}
@@ -162,7 +162,7 @@ private:
         std::size_t bytes = 0;
     };
 
-    // The last two frames on which an image was asked for a raster it had not.
+    // The last two frames on which an image was asked for a raster not held.
     struct Misses {
         FrameNumber last = 0, beforeLast = 0;  // 0: none
     };
