@@ -19,14 +19,17 @@ SDL_Surface* argbSurface(int width, int height) {
     return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
 }
 
-// Takes `surface`; the same picture as ARGB8888 at exactly width × height (stretched when it is not).
+// Takes `surface`; the same picture as ARGB8888 at exactly width × height (stretched when it is not: smoothly,
+// or where SDL cannot, as a very thin picture, by its nearest pixels).
 SDL_Surface* exactArgb(SDL_Surface* surface, int width, int height) {
     if (!surface) return nullptr;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
     if (!argb || (argb->w == width && argb->h == height)) return argb;
+    SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
     SDL_Surface* sized = argbSurface(width, height);
-    if (sized && SDL_SoftStretchLinear(argb, nullptr, sized, nullptr) != 0) {
+    if (sized && SDL_SoftStretchLinear(argb, nullptr, sized, nullptr) != 0 &&
+        SDL_BlitScaled(argb, nullptr, sized, nullptr) != 0) {
         SDL_FreeSurface(sized);
         sized = nullptr;
     }
