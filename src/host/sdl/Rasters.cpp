@@ -41,30 +41,36 @@ Uint32 pixelAt(const SDL_Surface* s, int x, int y) {
     return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
 }
 
-// The picture's colour at (u, v) in its pixels (a pixel's centre at +0.5), interpolated with the colours weighed
-// by their alpha, so that a transparent neighbour's colour does not darken an edge; transparent outside it.
-Uint32 bilinear(const SDL_Surface* s, double u, double v) {
+// Colours summed with their alpha as weight, so that a transparent neighbour's colour does not darken an edge.
+struct Premultiplied {
+    double alpha = 0, red = 0, green = 0, blue = 0;
+};
+
+// Adds `weight` of the picture's colour at (u, v) in its pixels (a pixel's centre at +0.5), interpolated
+// between the four nearest; transparent outside the picture.
+void addBilinear(const SDL_Surface* s, double u, double v, double weight, Premultiplied& sum) {
     const double fx = u - 0.5, fy = v - 0.5;
     const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
     const double tx = fx - x0, ty = fy - y0;
-    double alpha = 0, red = 0, green = 0, blue = 0;
     for (int j = 0; j < 2; ++j) {
         for (int i = 0; i < 2; ++i) {
             const int x = x0 + i, y = y0 + j;
             if (x < 0 || y < 0 || x >= s->w || y >= s->h) continue;
-            const double weight = (i ? tx : 1 - tx) * (j ? ty : 1 - ty);
             const Uint32 p = pixelAt(s, x, y);
-            const double a = weight * (p >> 24);
-            alpha += a;
-            red += a * ((p >> 16) & 0xFF);
-            green += a * ((p >> 8) & 0xFF);
-            blue += a * (p & 0xFF);
+            const double a = weight * (i ? tx : 1 - tx) * (j ? ty : 1 - ty) * (p >> 24);
+            sum.alpha += a;
+            sum.red += a * ((p >> 16) & 0xFF);
+            sum.green += a * ((p >> 8) & 0xFF);
+            sum.blue += a * (p & 0xFF);
         }
     }
-    if (alpha <= 0) return 0;
-    const auto channel = [&](double premultiplied) { return static_cast<Uint32>(std::lround(premultiplied / alpha)); };
-    return (static_cast<Uint32>(std::lround(alpha)) << 24) | (channel(red) << 16) | (channel(green) << 8) |
-           channel(blue);
+}
+
+Uint32 packed(const Premultiplied& sum) {
+    if (sum.alpha <= 0) return 0;
+    const auto channel = [&](double c) { return static_cast<Uint32>(std::lround(c / sum.alpha)); };
+    return (static_cast<Uint32>(std::lround(sum.alpha)) << 24) | (channel(sum.red) << 16) |
+           (channel(sum.green) << 8) | channel(sum.blue);
 }
 
 // As SDL's blitters modulate a source pixel: each channel times the modulation, divided by 255, rounded down.
@@ -219,8 +225,9 @@ SDL_Point turnedSize(int width, int height, int turn) {
             static_cast<int>(std::ceil(width * s + height * c)) + 2};
 }
 
-SDL_Surface* bakeRaster(const SDL_Surface* picture, SDL_Color tint, bool flipX, bool flipY, int turn) {
-    const SDL_Point size = turnedSize(picture->w, picture->h, turn);
+SDL_Surface* bakeRaster(const SDL_Surface* picture, int fineness, SDL_Color tint, bool flipX, bool flipY, int turn) {
+    const double w = picture->w / fineness, h = picture->h / fineness;
+    const SDL_Point size = turnedSize(picture->w / fineness, picture->h / fineness, turn);
     SDL_Surface* baked = argbSurface(size.x, size.y);
     if (!baked) return nullptr;
     // Quarter turns are exact, so that their pixels are the picture's own.
@@ -229,18 +236,32 @@ SDL_Surface* bakeRaster(const SDL_Surface* picture, SDL_Color tint, bool flipX, 
     const double radians = turnRadians(turn);
     const double c = quarters ? kQuarterCos[turn / kQuarterTurn] : std::cos(radians);
     const double s = quarters ? kQuarterCos[(turn / kQuarterTurn + 3) % 4] : std::sin(radians);
-    const double w = picture->w, h = picture->h;
+    const int samples = quarters ? 1 : fineness;
+    const double weight = 1.0 / (samples * samples);
+    // From a point of the baked raster (rows run down the screen) back into the picture: the opposite turn.
+    const auto source = [&](double x, double y) {
+        const double dx = x - size.x / 2.0, dy = y - size.y / 2.0;
+        double u = c * dx - s * dy + w / 2, v = s * dx + c * dy + h / 2;
+        if (flipX) u = w - u;
+        if (flipY) v = h - v;
+        return std::pair{u, v};
+    };
     for (int y = 0; y < size.y; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(baked->pixels) + y * baked->pitch);
         for (int x = 0; x < size.x; ++x) {
-            // From the baked pixel's centre (rows run down the screen) back into the picture: the opposite turn.
-            const double dx = x + 0.5 - size.x / 2.0, dy = y + 0.5 - size.y / 2.0;
-            double u = c * dx - s * dy + w / 2, v = s * dx + c * dy + h / 2;
-            if (flipX) u = w - u;
-            if (flipY) v = h - v;
-            const Uint32 p = quarters ? pixelAt(picture, static_cast<int>(u), static_cast<int>(v))
-                                      : bilinear(picture, u, v);
-            row[x] = modulate(p, tint);
+            if (quarters) {
+                const auto [u, v] = source(x + 0.5, y + 0.5);
+                row[x] = modulate(pixelAt(picture, static_cast<int>(u), static_cast<int>(v)), tint);
+                continue;
+            }
+            // Several points across the pixel, each from the finer picture: the pixel's area, not a blur.
+            Premultiplied sum;
+            for (int j = 0; j < samples; ++j)
+                for (int i = 0; i < samples; ++i) {
+                    const auto [u, v] = source(x + (i + 0.5) / samples, y + (j + 0.5) / samples);
+                    addBilinear(picture, u * fineness, v * fineness, weight, sum);
+                }
+            row[x] = modulate(packed(sum), tint);
         }
     }
     return baked;
@@ -315,10 +336,12 @@ const CachedTexture* Rasters::bake(const RasterKey& key) {
     const SDL_Point size = turnedSize(key.width, key.height, key.turn);
     const std::size_t bytes = sizeof(Uint32) * static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
     if (!makeRoom(bytes)) return nullptr;
-    SDL_Surface* picture = images_.exact(key.image, key.width, key.height);
+    // A picture at a free angle is turned from one rasterized finer, so that its strokes stay sharp.
+    const int fineness = turnedByQuarters(key.turn) ? 1 : kTurnFineness;
+    SDL_Surface* picture = images_.exact(key.image, key.width * fineness, key.height * fineness);
     if (!picture) return nullptr;
     const bool asIs = KeyEqual{}(key, {key.image, key.width, key.height, kUntinted, false, false, 0});
-    SDL_Surface* baked = asIs ? picture : bakeRaster(picture, key.tint, key.flipX, key.flipY, key.turn);
+    SDL_Surface* baked = asIs ? picture : bakeRaster(picture, fineness, key.tint, key.flipX, key.flipY, key.turn);
     if (!asIs) SDL_FreeSurface(picture);
     Entry entry;
     static_cast<CachedTexture&>(entry) = makeTexture(sdl_, baked);

@@ -118,9 +118,13 @@ struct RasterKey {
 // The pixels of a picture once it is turned: sides swapped by odd quarters, the bounding box of any other turn.
 SDL_Point turnedSize(int width, int height, int turn);
 
-// `picture` (ARGB8888) tinted as SDL's colour and alpha modulation tint a copy, flipped, then turned by `turn`
-// steps about its centre (bilinear, so a turned edge stays smooth) into a new surface of turnedSize.
-SDL_Surface* bakeRaster(const SDL_Surface* picture, SDL_Color tint, bool flipX, bool flipY, int turn);
+// How much finer than it is drawn a picture at a free angle is rasterized before it is turned.
+constexpr int kTurnFineness = 3;
+
+// `picture` (ARGB8888, `fineness` times the size it is drawn) tinted as SDL's colour and alpha modulation tint
+// a copy, flipped, then turned by `turn` steps about its centre into a new surface of turnedSize; each pixel of
+// a free turn averages fineness × fineness interpolated points, so a turned edge is smooth and a stroke sharp.
+SDL_Surface* bakeRaster(const SDL_Surface* picture, int fineness, SDL_Color tint, bool flipX, bool flipY, int turn);
 
 // What a raster cache may hold on a screen of this size: three screens' worth of pixels.
 std::size_t rasterBudget(int screenWidth, int screenHeight);
