@@ -12,6 +12,9 @@ namespace sharkpack {
 namespace {
 
 constexpr double kReleaseSpacing = 0.1;  // game seconds between two sharks of a pack
+// Waiting sharks made a fixed step, about a tenth of a millisecond: a pack of a thousand is ready within a
+// second of aiming, and even at ten times speed a frame makes no more than a millisecond's worth.
+constexpr size_t kSharksStockedPerStep = 25;
 
 void countDown(int& counter) {
     if (counter >= 1) --counter;
@@ -33,6 +36,14 @@ void Launcher::fixedStep(int sharkCount) {
     }
     countDown(sharkFloatSoundCount_);
     countDown(sharkNonFloatSoundCount_);
+    stockSome();
+}
+
+void Launcher::stockSome() {
+    // Once the pack is on its way, sharks that left come back to the pool by themselves.
+    if (sharksStocked_ >= sharksToStock_ || unscaledLaunchStartTime_ != 0) return;
+    sharksStocked_ = std::min(sharksToStock_, sharksStocked_ + kSharksStockedPerStep);
+    owner_.scene().stock(assets_.sharkTemplate, sharksStocked_);
 }
 
 host::GameObject& Launcher::newShark() {
@@ -49,7 +60,9 @@ void Launcher::LaunchShark(host::GameObject& shark, host::Vec2 vel) {
 
 void Launcher::newTurn(int sharkCount) {
     sharksCompletedPath_ = 0;
-    owner_.scene().stock(assets_.sharkTemplate, static_cast<size_t>(std::max(sharkCount, 0)));
+    sharksToStock_ = static_cast<size_t>(std::max(sharkCount, 0));
+    sharksStocked_ = 0;
+    stockSome();
 }
 
 void Launcher::SharkCollision(bool isFloat) {

@@ -42,8 +42,8 @@ public:
     void SharkCollision(bool isFloat);
     // A shark left the board; true when it was the last of `sharkCount`.
     bool sharkLeft(int sharkCount) { return ++sharksCompletedPath_ >= sharkCount; }
-    // The round start: no shark of the new turn has left yet, and a pack of `sharkCount` waits made, so that
-    // the shot's frames make none.
+    // The round start: no shark of the new turn has left yet, and a pack of `sharkCount` is made while the
+    // player aims, so that the shot's frames make none.
     void newTurn(int sharkCount);
     // The turn advance: the shot is over.
     void endShot();
@@ -60,6 +60,11 @@ private:
     host::Vec2 currentLaunchVel_;
     int sharkFloatSoundCount_ = 0;
     int sharkNonFloatSoundCount_ = 0;
+    size_t sharksToStock_ = 0;  // waiting sharks the pack still needs made
+    size_t sharksStocked_ = 0;
+
+    // A few more waiting sharks, if the pack needs them: a large pack made in one frame would hitch it.
+    void stockSome();
 };
 
 }  // namespace sharkpack
