@@ -16,6 +16,9 @@ namespace host {
 
 namespace {
 Host* g_current = nullptr;
+// Retired objects freed before a scene load, each time the load is tried (twice a frame): about half a
+// millisecond's worth.
+constexpr size_t kRetiredFreedPerCall = 150;
 }
 
 Host::Host(Platform& platform, AudioDevice& audio, ScreenInfo screen, uint64_t seed)
@@ -60,6 +63,9 @@ void Host::loadScene(const std::string& name) {
 
 void Host::applyPendingLoad() {
     if (pendingLoad_.empty()) return;
+    // A scene that keeps many retired objects for reuse (a large pack's sharks) frees them over a few frames
+    // first: freeing them all with the scene would take milliseconds of the load's frame.
+    if (scene_ && scene_->dropRetired(kRetiredFreedPerCall)) return;
     const std::string name = std::exchange(pendingLoad_, {});
     auto next = std::make_unique<Scene>(*this, name);
     if (scene_) {

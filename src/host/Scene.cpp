@@ -61,6 +61,21 @@ void Scene::stock(const Template& tmpl, size_t count) {
     for (size_t have = retiredCount(tmpl.name); have < count; ++have) instantiate(tmpl).retire();
 }
 
+bool Scene::dropRetired(size_t most) {
+    const size_t dropped = std::min(most, retired_.size());
+    if (dropped == 0) return false;
+    for (size_t i = retired_.size() - dropped; i < retired_.size(); ++i) unkeep(*retired_[i]);
+    retired_.resize(retired_.size() - dropped);
+    dropFlushedObjects();
+    return !retired_.empty();
+}
+
+// A retired object, and its subtree, released at its retirement already: what is left is to free them.
+void Scene::unkeep(GameObject& object) {
+    object.kept_ = false;
+    for (auto* child : object.children_) unkeep(*child);
+}
+
 GameObject* Scene::takeRetired(const std::string& name) {
     const auto found = std::find_if(retired_.begin(), retired_.end(), [&](GameObject* o) { return o->name() == name; });
     if (found == retired_.end()) return nullptr;

@@ -43,6 +43,8 @@ public:
     // Makes instances of `tmpl` and retires them until `count` wait for reuse (those still in the scene don't
     // count), so that later reuses make none.
     void stock(const Template& tmpl, size_t count);
+    // Destroys up to `most` retired objects for good; true while more are left.
+    bool dropRetired(size_t most);
 
     // Exact, case-sensitive look-ups over live objects (active or not), in tree order.
     GameObject* find(const std::string& name) const;
@@ -85,6 +87,7 @@ private:
     void notifyReleased(GameObject& object);
     void detachFlushedRoots();
     void dropFlushedObjects();
+    static void unkeep(GameObject& object);
 
     Host* host_;
     std::string name_;

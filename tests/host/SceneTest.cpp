@@ -198,4 +198,39 @@ TEST_F(SceneTest, PersistentObjectsSurviveASceneLoad) {
     EXPECT_EQ(journal, (std::vector<std::string>{"k.update", "k.late"})) << "kept running, not restarted";
 }
 
+// Counts the frees of the objects it sits on.
+struct FreeCounter : host::Component {
+    int* freed;
+    explicit FreeCounter(int* f) : freed(f) {}
+    ~FreeCounter() override { ++*freed; }
+};
+
+// A scene that keeps a large pool of retired objects (a big pack's sharks) frees them a part a frame before it
+// gives way to the next one, so that no single frame frees them all; the load still comes within a few frames,
+// and every pooled object, its children too, is freed by then.
+TEST_F(SceneTest, ALargePoolIsFreedOverAFewFramesBeforeTheNextSceneLoads) {
+    constexpr int kPooled = 1000;
+    int freed = 0;
+    const host::Template shark{"shark", [&](GameObject& o) {
+                                   o.add<FreeCounter>(&freed);
+                                   o.scene().create("fin", &o).add<FreeCounter>(&freed);
+                               }};
+    scene().stock(shark, kPooled);
+    frames(1, 0.001f);
+    ASSERT_EQ(freed, 0) << "retired, not freed";
+    host->registerScene("Next", [](Scene& s) { s.create("fresh"); });
+    host->loadScene("Next");
+
+    std::vector<int> freedByFrame;
+    for (int frame = 0; frame < 20 && scene().name() != "Next"; ++frame) {
+        const int before = freed;
+        frames(1, 0.001f);
+        freedByFrame.push_back(freed - before);
+    }
+    EXPECT_EQ(scene().name(), "Next");
+    EXPECT_EQ(freed, 2 * kPooled);
+    ASSERT_GE(freedByFrame.size(), 3u) << "the pool was freed in one or two frames";
+    for (int n : freedByFrame) EXPECT_LT(n, kPooled) << "a frame freed most of the pool at once";
+}
+
 }  // namespace
