@@ -1,0 +1,74 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "host/sdl/DrawCommands.h"
+
+namespace host {
+
+// Where a frame is being drawn: a texture, or none for the window or surface itself.
+struct RenderTarget {
+    SDL_Texture* texture = nullptr;
+
+    void select(SDL_Renderer* sdl) const;
+};
+
+// The items drawn first in a frame (the board), kept in a texture of the frame's size over the background, so
+// that a frame where they did not change copies one picture instead of drawing them all again.
+// An item whose commands changed lately is drawn after the texture each frame instead, with any item after it
+// that it overlaps; nothing else draws between them, so the frame comes out as if every item were drawn in
+// order. The texture is drawn again, where it changed, when the items it holds change.
+class BoardLayer {
+public:
+    explicit BoardLayer(SDL_Renderer* sdl) : sdl_(sdl) {}
+    ~BoardLayer();
+    BoardLayer(const BoardLayer&) = delete;
+    BoardLayer& operator=(const BoardLayer&) = delete;
+
+    // Draws the background and items [0, count) of `commands` onto `target`, a frame `width` by `height`.
+    void draw(const DrawCommands& commands, std::size_t count, SDL_Color background, int width, int height,
+              const RenderTarget& target);
+
+private:
+    using FrameNumber = std::uint64_t;
+    struct Seen {
+        const void* key;
+        std::uint64_t signature;
+        FrameNumber changed;  // the frame its signature last changed
+    };
+    struct Held {
+        const void* key;
+        std::uint64_t signature;
+        PixelBounds bounds;
+        std::size_t position;  // in draw order among the layer's items
+    };
+
+    void follow(const DrawCommands& commands, std::size_t count);
+    void split(const DrawCommands& commands, std::size_t count);
+    bool holdsLayer(SDL_Color background, int width, int height) const;
+    bool prepareTexture(int width, int height);
+    std::optional<PixelBounds> changedArea();
+    void redraw(const DrawCommands& commands, std::size_t count, SDL_Color background);
+
+    SDL_Renderer* sdl_;
+    SDL_Texture* texture_ = nullptr;
+    int width_ = 0, height_ = 0;
+    SDL_Color background_{};
+    FrameNumber frame_ = 0;
+    std::vector<Seen> seen_;        // last frame's items, by key
+    std::vector<Seen> current_;     // this frame's, in draw order
+    std::vector<std::size_t> layer_, overlay_;  // this frame's items in each, in draw order
+    std::vector<PixelBounds> overlayBounds_;
+    std::vector<Held> held_;   // what the texture shows, in draw order
+    std::vector<Held> wanted_;  // what it should show this frame
+    std::vector<Held> byKey_, wantedByKey_;
+    static constexpr std::size_t kNotKept = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> kept_;  // by held position: where a kept item is among the wanted ones
+};
+
+}  // namespace host
