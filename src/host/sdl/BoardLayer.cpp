@@ -1,6 +1,8 @@
 #include "host/sdl/BoardLayer.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace host {
 
@@ -9,6 +11,8 @@ namespace {
 // An item whose commands changed within this many frames is drawn over the layer rather than in it: what
 // moves or fades keeps the layer from being drawn again every frame.
 constexpr std::uint64_t kSettleFrames = 30;
+// Settled items not in the layer join it at most this often, unless it is drawn again for other reasons.
+constexpr std::uint64_t kJoinFrames = 120;
 
 template <class Entry>
 void sortByKey(std::vector<Entry>& entries) {
@@ -33,16 +37,19 @@ void BoardLayer::draw(const DrawCommands& commands, std::size_t count, SDL_Color
                       const RenderTarget& target) {
     ++frame_;
     follow(commands, count);
-    split(commands, count);
+    // Items that settled join the layer when it is drawn again anyway, or after a while.
+    split(commands, count, frame_ - redrawn_ >= kJoinFrames);
+    if (!holdsLayer(background, width, height)) split(commands, count, true);
+    remember();
+    if (layer_.empty() || (!holdsLayer(background, width, height) && !prepareTexture(width, height))) {
+        // Nothing settled yet, or no texture for it: the board is drawn straight, as without the layer.
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, 255);
+        SDL_RenderFillRect(sdl_, nullptr);
+        commands.replay(sdl_, 0, count);
+        return;
+    }
     if (!holdsLayer(background, width, height)) {
-        if (!prepareTexture(width, height)) {
-            // Without a texture the board is drawn straight, as without the layer.
-            SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, 255);
-            SDL_RenderFillRect(sdl_, nullptr);
-            commands.replay(sdl_, 0, count);
-            return;
-        }
         redraw(commands, count, background);
         target.select(sdl_);
     }
@@ -59,33 +66,47 @@ void BoardLayer::follow(const DrawCommands& commands, std::size_t count) {
         const auto it = std::lower_bound(seen_.begin(), seen_.end(), item.key, [](const Seen& s, const void* key) {
             return std::less<const void*>()(s.key, key);
         });
-        const bool same = it != seen_.end() && it->key == item.key && it->signature == item.signature;
-        current_.push_back({item.key, item.signature, same ? it->changed : frame_});
+        const bool known = it != seen_.end() && it->key == item.key;
+        const bool same = known && it->signature == item.signature;
+        current_.push_back({item.key, item.signature, same ? it->changed : frame_, known ? it->overlaid : frame_});
     }
-    seen_.assign(current_.begin(), current_.end());
-    sortByKey(seen_);
 }
 
 // Items that changed lately go over the layer, and with them every later item they overlap, so that each
-// still draws over everything before it that it covers.
-void BoardLayer::split(const DrawCommands& commands, std::size_t count) {
+// still draws over everything before it that it covers. An item stays over the layer for a while after it
+// was last taken there for what it overlaps: one that something moving keeps touching and leaving would have
+// the layer drawn again each time. Without `join`, only items the layer holds may be in it.
+void BoardLayer::split(const DrawCommands& commands, std::size_t count, bool join) {
     layer_.clear();
     overlay_.clear();
     overlayBounds_.clear();
     wanted_.clear();
+    covered_.clear();
     for (std::size_t i = 0; i < count; ++i) {
         const PixelBounds& bounds = commands.items()[i].bounds;
-        const bool settled = frame_ - current_[i].changed >= kSettleFrames;
+        const Seen& seen = current_[i];
+        const bool still = frame_ - seen.changed >= kSettleFrames;
         const bool covers = std::any_of(overlayBounds_.begin(), overlayBounds_.end(),
                                         [&](const PixelBounds& b) { return b.overlaps(bounds); });
-        if (settled && !covers) {
+        if (still && !covers && frame_ - seen.overlaid >= kSettleFrames && (join || holds(seen.key))) {
             layer_.push_back(i);
-            wanted_.push_back({current_[i].key, current_[i].signature, bounds, wanted_.size()});
+            wanted_.push_back({seen.key, seen.signature, bounds, wanted_.size()});
         } else {
+            if (still && covers) covered_.push_back(i);
             overlay_.push_back(i);
             if (!bounds.empty()) overlayBounds_.push_back(bounds);
         }
     }
+}
+
+bool BoardLayer::holds(const void* key) const {
+    return std::binary_search(heldKeys_.begin(), heldKeys_.end(), key, std::less<const void*>());
+}
+
+void BoardLayer::remember() {
+    for (std::size_t i : covered_) current_[i].overlaid = frame_;
+    seen_.assign(current_.begin(), current_.end());
+    sortByKey(seen_);
 }
 
 bool BoardLayer::holdsLayer(SDL_Color background, int width, int height) const {
@@ -99,6 +120,7 @@ bool BoardLayer::prepareTexture(int width, int height) {
     if (texture_ && width == width_ && height == height_) return true;
     if (texture_) SDL_DestroyTexture(texture_);
     held_.clear();
+    heldKeys_.clear();
     width_ = width;
     height_ = height;
     texture_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
@@ -149,6 +171,7 @@ void BoardLayer::redraw(const DrawCommands& commands, std::size_t count, SDL_Col
     SDL_SetRenderTarget(sdl_, texture_);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, 255);
+    if (getenv("LAYER_DEBUG")) fprintf(stderr, "LAYER frame %lu %s layer=%zu overlay=%zu area=%d\n", (unsigned long)frame_, area ? "clipped" : "full", layer_.size(), overlay_.size(), area ? (area->right-area->left)*(area->bottom-area->top) : -1);
     if (area) {
         const SDL_Rect r = area->rect();
         SDL_RenderFillRect(sdl_, &r);
@@ -158,7 +181,11 @@ void BoardLayer::redraw(const DrawCommands& commands, std::size_t count, SDL_Col
     if (!area || !area->empty())
         for (std::size_t i : layer_) commands.replay(sdl_, i, i + 1, area);
     held_.assign(wanted_.begin(), wanted_.end());
+    heldKeys_.clear();
+    for (const Held& h : held_) heldKeys_.push_back(h.key);
+    std::sort(heldKeys_.begin(), heldKeys_.end(), std::less<const void*>());
     background_ = background;
+    redrawn_ = frame_;
 }
 
 }  // namespace host

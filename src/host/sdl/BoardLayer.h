@@ -40,6 +40,7 @@ private:
         const void* key;
         std::uint64_t signature;
         FrameNumber changed;  // the frame its signature last changed
+        FrameNumber overlaid;  // the last frame it was drawn over the layer
     };
     struct Held {
         const void* key;
@@ -49,7 +50,9 @@ private:
     };
 
     void follow(const DrawCommands& commands, std::size_t count);
-    void split(const DrawCommands& commands, std::size_t count);
+    void split(const DrawCommands& commands, std::size_t count, bool join);
+    bool holds(const void* key) const;
+    void remember();
     bool holdsLayer(SDL_Color background, int width, int height) const;
     bool prepareTexture(int width, int height);
     std::optional<PixelBounds> changedArea();
@@ -60,10 +63,13 @@ private:
     int width_ = 0, height_ = 0;
     SDL_Color background_{};
     FrameNumber frame_ = 0;
+    FrameNumber redrawn_ = 0;  // when the texture was last drawn
     std::vector<Seen> seen_;        // last frame's items, by key
     std::vector<Seen> current_;     // this frame's, in draw order
     std::vector<std::size_t> layer_, overlay_;  // this frame's items in each, in draw order
     std::vector<PixelBounds> overlayBounds_;
+    std::vector<std::size_t> covered_;  // this frame's items taken over the layer for what they overlap
+    std::vector<const void*> heldKeys_;  // the keys of held_, sorted
     std::vector<Held> held_;   // what the texture shows, in draw order
     std::vector<Held> wanted_;  // what it should show this frame
     std::vector<Held> byKey_, wantedByKey_;

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstring>
+#include <sstream>
+#include <string>
+
+#include "app/Autoplay.h"
+#include "host/sdl/OffscreenRenderer.h"
+#include "support/GameFixture.h"
+#include "themes/ThemeManager.h"
+
+namespace {
+
+constexpr host::ScreenInfo kWindow{360, 640, 160};
+
+// Where two pictures first differ, as "x,y: one colour against the other"; empty when they are the same.
+std::string firstDifference(const SDL_Surface& a, const SDL_Surface& b) {
+    if (a.w != b.w || a.h != b.h) return "sizes differ";
+    for (int y = 0; y < a.h; ++y) {
+        const auto* rowA = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a.pixels) + y * a.pitch);
+        const auto* rowB = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b.pixels) + y * b.pitch);
+        if (std::memcmp(rowA, rowB, static_cast<size_t>(a.w) * sizeof(Uint32)) == 0) continue;
+        int x = 0;
+        while (rowA[x] == rowB[x]) ++x;
+        std::ostringstream at;
+        at << x << ',' << y << ": " << std::hex << rowA[x] << " against " << rowB[x];
+        return at.str();
+    }
+    return "";
+}
+
+// The real game played by the built-in player, every frame drawn twice: keeping the board in the renderer's
+// layer, and drawing every item every frame.
+class BoardLayerTest : public testing_support::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        host->setScreen(kWindow);
+    }
+
+    // Draws the frame both ways; the first difference, if any.
+    std::string drawBothWays() {
+        cached.render(*host->scene());
+        uncached.render(*host->scene());
+        return firstDifference(cached.picture(), uncached.picture());
+    }
+
+    host::OffscreenRenderer cached{kWindow, true};
+    host::OffscreenRenderer uncached{kWindow, false};
+};
+
+TEST_F(BoardLayerTest, EveryFrameOfAPlayedGameIsTheSameWithTheLayerAsWithout) {
+    constexpr int kFrames = 2400;
+    constexpr int kResizeAt = 700, kResizeBackAt = 1000, kThemeAt = 1300;
+    std::ostringstream log;
+    app::Autoplay player(log, {}, 11);
+    startGame();
+    for (int frame = 0; frame < kFrames; ++frame) {
+        player.beforeFrame(*host);
+        if (frame == kResizeAt) host->setScreen({400, 640, 160});  // shown scaled in the window
+        if (frame == kResizeBackAt) host->setScreen(kWindow);
+        if (frame == kThemeAt) {
+            sharkpack::ThemeManager::getInstance().ToggleTheme();
+            game().ThemeChanged();
+        }
+        frames(1);
+        const std::string difference = drawBothWays();
+        ASSERT_EQ(difference, "") << "frame " << frame;
+    }
+    EXPECT_GE(player.watch().turns(), 4) << "the game went through turns, shots and bites";
+}
+
+}  // namespace
