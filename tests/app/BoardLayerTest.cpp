@@ -3,10 +3,13 @@
 #include <SDL2/SDL.h>
 
 #include <cstring>
+#include <functional>
 #include <sstream>
 #include <string>
 
 #include "app/Autoplay.h"
+#include "host/Camera.h"
+#include "host/sdl/Fonts.h"
 #include "host/sdl/OffscreenRenderer.h"
 #include "support/GameFixture.h"
 #include "themes/ThemeManager.h"
@@ -70,6 +73,57 @@ TEST_F(BoardLayerTest, EveryFrameOfAPlayedGameIsTheSameWithTheLayerAsWithout) {
         ASSERT_EQ(difference, "") << "frame " << frame;
     }
     EXPECT_GE(player.watch().turns(), 4) << "the game went through turns, shots and bites";
+}
+
+// One picture on a board the camera keeps in the layer, drawn both ways.
+class BoardLayerPictureTest : public testing_support::HostTest {
+protected:
+    void SetUp() override {
+        host::installFontMetrics();
+        load([this](host::Scene& s) {
+            host::GameObject& camera = s.create("Main Camera");
+            camera.setTag("MainCamera");
+            auto& c = camera.add<host::Camera>();
+            c.backgroundColor = {0.1f, 0.3f, 0.5f, 1};
+            c.cachedLayerBelowOrder = 10;
+            picture = &s.create("picture").add<host::SpriteRenderer>();
+            picture->sprite = host::makeSprite({.image = "art/world/coral.svg", .size = {2, 2}});
+        });
+        frames(1);
+    }
+
+    std::string drawFrames(int n) {
+        for (int i = 0; i < n; ++i) {
+            frames(1);
+            cached.render(*host->scene());
+            uncached.render(*host->scene());
+            if (std::string d = firstDifference(cached.picture(), uncached.picture()); !d.empty()) return d;
+        }
+        return "";
+    }
+
+    host::SpriteRenderer* picture = nullptr;
+    host::OffscreenRenderer cached{host->screen(), true};
+    host::OffscreenRenderer uncached{host->screen(), false};
+};
+
+TEST_F(BoardLayerPictureTest, ASettledPictureThatChangesIsDrawnAnew) {
+    const struct {
+        const char* change;
+        std::function<void(host::SpriteRenderer&)> apply;
+    } cases[] = {
+        {"another picture of the same size",
+         [](host::SpriteRenderer& r) { r.sprite = host::makeSprite({.image = "art/world/cave.svg", .size = {2, 2}}); }},
+        {"a tint", [](host::SpriteRenderer& r) { r.setColor({1, 0.5f, 0.5f, 1}); }},
+        {"a pixel to the side", [](host::SpriteRenderer& r) { r.object().setPosition({1.0f / 96, 0, 0}); }},
+        {"turned over", [](host::SpriteRenderer& r) { r.flipX = true; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        ASSERT_EQ(drawFrames(60), "") << "settled into the layer";
+        c.apply(*picture);
+        EXPECT_EQ(drawFrames(1), "");
+    }
 }
 
 }  // namespace

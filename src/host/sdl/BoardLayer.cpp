@@ -1,8 +1,6 @@
 #include "host/sdl/BoardLayer.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 namespace host {
 
@@ -29,6 +27,12 @@ void RenderTarget::select(SDL_Renderer* sdl) const {
     SDL_SetRenderTarget(sdl, texture);
 }
 
+void fillOpaque(SDL_Renderer* sdl, SDL_Color colour, const SDL_Rect* rect) {
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, colour.r, colour.g, colour.b, 255);
+    SDL_RenderFillRect(sdl, rect);
+}
+
 BoardLayer::~BoardLayer() {
     if (texture_) SDL_DestroyTexture(texture_);
 }
@@ -43,9 +47,7 @@ void BoardLayer::draw(const DrawCommands& commands, std::size_t count, SDL_Color
     remember();
     if (layer_.empty() || (!holdsLayer(background, width, height) && !prepareTexture(width, height))) {
         // Nothing settled yet, or no texture for it: the board is drawn straight, as without the layer.
-        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, 255);
-        SDL_RenderFillRect(sdl_, nullptr);
+        fillOpaque(sdl_, background);
         commands.replay(sdl_, 0, count);
         return;
     }
@@ -168,16 +170,9 @@ void BoardLayer::redraw(const DrawCommands& commands, std::size_t count, SDL_Col
     const bool sameFrame = !held_.empty() && sameColour(background, background_);
     std::optional<PixelBounds> area = sameFrame ? changedArea() : std::nullopt;
     if (area && !commands.exactUnderClip(0, count, *area)) area.reset();
-    SDL_SetRenderTarget(sdl_, texture_);
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, 255);
-    if (getenv("LAYER_DEBUG")) fprintf(stderr, "LAYER frame %lu %s layer=%zu overlay=%zu area=%d\n", (unsigned long)frame_, area ? "clipped" : "full", layer_.size(), overlay_.size(), area ? (area->right-area->left)*(area->bottom-area->top) : -1);
-    if (area) {
-        const SDL_Rect r = area->rect();
-        SDL_RenderFillRect(sdl_, &r);
-    } else {
-        SDL_RenderClear(sdl_);
-    }
+    RenderTarget{texture_}.select(sdl_);
+    const SDL_Rect changed = area ? area->rect() : SDL_Rect{0, 0, width_, height_};
+    fillOpaque(sdl_, background, &changed);
     if (!area || !area->empty())
         for (std::size_t i : layer_) commands.replay(sdl_, i, i + 1, area);
     held_.assign(wanted_.begin(), wanted_.end());

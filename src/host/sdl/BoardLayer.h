@@ -18,6 +18,9 @@ struct RenderTarget {
     void select(SDL_Renderer* sdl) const;
 };
 
+// Fills the target (or `rect` on it) with an opaque colour, whatever is there.
+void fillOpaque(SDL_Renderer* sdl, SDL_Color colour, const SDL_Rect* rect = nullptr);
+
 // The items drawn first in a frame (the board), kept in a texture of the frame's size over the background, so
 // that a frame where they did not change copies one picture instead of drawing them all again.
 // An item whose commands changed lately is drawn after the texture each frame instead, with any item after it

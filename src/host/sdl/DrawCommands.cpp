@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <cstdlib>
 
 namespace host {
 
@@ -202,7 +201,7 @@ bool DrawCommands::exactUnderClip(std::size_t first, std::size_t end, const Pixe
         const Item& item = items_[i];
         if (!item.bounds.overlaps(area)) continue;
         for (std::size_t c = item.first; c < item.end; ++c)
-            if (commands_[c].scaled && !getenv("CLIP_ANYWAY")) return false;
+            if (commands_[c].scaled) return false;
     }
     return true;
 }

@@ -337,13 +337,6 @@ Color pressedTintOf(const GameObject& object) {
     return button && button->pressed() ? button->pressedTint : Color{};
 }
 
-// Fills the target with an opaque colour, whatever is on it.
-void fillOpaque(SDL_Renderer* sdl, SDL_Color colour) {
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl, colour.r, colour.g, colour.b, 255);
-    SDL_RenderFillRect(sdl, nullptr);
-}
-
 }  // namespace
 
 struct SdlRenderer::Impl {
