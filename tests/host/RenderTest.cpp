@@ -1,5 +1,7 @@
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -9,7 +11,9 @@
 #include "host/Render.h"
 #include "host/headless/HeadlessBackend.h"
 #include "host/sdl/Fonts.h"
+#include "host/Assets.h"
 #include "host/sdl/OffscreenRenderer.h"
+#include "host/sdl/Rasters.h"
 #include "support/HostFixture.h"
 
 namespace {
@@ -58,6 +62,10 @@ public:
     Color at(int x, int yFromTop) const {
         const auto* p = static_cast<const Uint8*>(rgba_->pixels) + yFromTop * rgba_->pitch + x * 4;
         return Color{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+    }
+    std::array<int, 3> bytes(int x, int yFromTop) const {
+        const auto* p = static_cast<const Uint8*>(rgba_->pixels) + yFromTop * rgba_->pitch + x * 4;
+        return {p[0], p[1], p[2]};
     }
 
 private:
@@ -120,6 +128,19 @@ protected:
     }
 
     void render() { renderer.render(scene()); }
+
+    // The frame just drawn, as a screenshot read back.
+    std::string shot(const std::string& name) {
+        const std::string path = ::testing::TempDir() + "sharkpack-render-" + name + ".png";
+        EXPECT_TRUE(renderer.saveScreenshot(path));
+        return path;
+    }
+
+    SpriteRenderer& picture(const std::string& image, Vec2 size) {
+        SpriteRenderer& r = square({0, 0}, 1, kWhite);
+        r.sprite = host::makeSprite({.image = image, .size = size});
+        return r;
+    }
 
     // Pixels that differ from the background inside a box of window pixels (origin bottom-left).
     int inkIn(Vec2 min, Vec2 max) {
@@ -420,6 +441,214 @@ TEST_F(RenderTest, WorldCanvasTextIsRasterizedAtItsScreenSize) {
     ASSERT_GE(bottom, 0);
     EXPECT_GT(top - bottom, 24) << "a digit is about 0.7 em tall";
     EXPECT_LT(top - bottom, 48);
+}
+
+// --- Rasters: pictures drawn at the exact size they appear, with steady tints, flips and turns baked in. ---
+
+int largestDifference(const Picture& a, const Picture& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const auto p = a.bytes(x, y), q = b.bytes(x, y);
+            for (int c = 0; c < 3; ++c) largest = std::max(largest, std::abs(p[c] - q[c]));
+        }
+    return largest;
+}
+
+// A tint, flip or quarter turn baked into a raster shows the pixels SDL draws tinting, flipping and turning the
+// untinted raster itself (as it does while the picture changes), within SDL's own blending rounding.
+TEST_F(RenderTest, BakedTintsFlipsAndTurnsDrawWhatSdlsOwnDraw) {
+    struct Case {
+        const char* image;
+        Color tint;
+        bool flipX, flipY;
+        float degrees;
+    };
+    const Case cases[] = {
+        {"art/world/shark.svg", {1, 0.5f, 0.25f, 1}, false, false, 0},
+        {"art/people/galSun.svg", {0.8f, 0.9f, 1, 0.6f}, true, false, 0},
+        {"art/world/coral.svg", {0.3f, 0.7f, 0.5f, 1}, true, true, 90},
+        {"art/world/shark.svg", {1, 1, 1, 0.8f}, false, true, 180},
+        {"art/people/guyRead.svg", {0.2f, 1, 0.6f, 0.9f}, true, false, 270},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.image + std::string(" at ") + std::to_string(c.degrees));
+        SpriteRenderer& r = picture(c.image, {2.03f, 1.51f});
+        r.object().setPosition({0.3f, -0.2f, 0});
+        render();  // the untinted upright raster
+        r.setColor(kGreen);
+        render();  // changing: tinted by SDL
+        r.setColor(c.tint);
+        r.flipX = c.flipX;
+        r.flipY = c.flipY;
+        r.object().setRotation(c.degrees);
+        render();
+        const Picture tintedBySdl(shot("sdl-tinted"));
+        for (int frame = 0; frame < 30; ++frame) render();  // held for half a second: baked
+        const Picture baked(shot("baked"));
+        EXPECT_LE(largestDifference(tintedBySdl, baked), 2);
+        r.object().destroy();
+        frames(1);
+    }
+}
+
+// Drawn at 301 or 1449 pixels, a picture's pixels are those of the picture rasterized at just that size: a
+// raster of another size scaled to it would blur and move its strokes.
+TEST_F(RenderTest, APictureIsDrawnFromARasterOfTheSizeItAppears) {
+    struct Case {
+        const char* image;
+        int width, height;
+    };
+    for (const Case& c : {Case{"art/world/coral.svg", 301, 301}, Case{"art/world/shark.svg", 1449, 966}}) {
+        SCOPED_TRACE(c.image);
+        SpriteRenderer& r = picture(c.image, Vec2{static_cast<float>(c.width), static_cast<float>(c.height)} / kPixelsPerUnit);
+        render();
+        render();
+        const Picture drawn(shot("exact"));
+        SDL_RWops* file = SDL_RWFromFile(host::assetPath(c.image).c_str(), "rb");
+        SDL_Surface* loaded = IMG_LoadSizedSVG_RW(file, c.width, c.height);
+        SDL_RWclose(file);
+        ASSERT_NE(loaded, nullptr);
+        SDL_Surface* expected = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_EQ(expected->w, c.width);
+        ASSERT_EQ(expected->h, c.height);
+        // The picture over the background, where its corner lands (whole pixels, rounded either way).
+        const auto worstAt = [&](int left, int top) {
+            int worst = 0;
+            for (int y = std::max(top, 0); y < std::min(top + c.height, drawn.height()); ++y)
+                for (int x = std::max(left, 0); x < std::min(left + c.width, drawn.width()); ++x) {
+                    const auto* p = static_cast<const Uint8*>(expected->pixels) + (y - top) * expected->pitch +
+                                    (x - left) * 4;
+                    const float a = p[3] / 255.0f;
+                    const std::array<float, 3> under{0, 0, 255};
+                    const auto got = drawn.bytes(x, y);
+                    for (int k = 0; k < 3; ++k)
+                        worst = std::max(worst, static_cast<int>(std::lround(std::abs(p[k] * a + under[k] * (1 - a) - got[k]))));
+                }
+            return worst;
+        };
+        int best = 255;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                best = std::min(best, worstAt(static_cast<int>(kCentre.x) - c.width / 2 + dx,
+                                              480 - c.height / 2 + dy));
+        EXPECT_LE(best, 2);
+        SDL_FreeSurface(expected);
+        r.object().destroy();
+        frames(1);
+    }
+}
+
+// Drawn at forty sizes, a picture's rasters stay within the screen's budget, each size still drawn whole.
+TEST_F(RenderTest, RastersOfManySizesStayWithinTheBudgetAndDrawRight) {
+    const std::size_t budget = host::rasterBudget(540, 960);
+    SpriteRenderer& r = picture("art/world/lightningMask.svg", {1, 1});
+    std::size_t held = 0;
+    for (int pixels = 300; pixels < 500; pixels += 5) {
+        SCOPED_TRACE(pixels);
+        r.sprite = host::makeSprite({.image = "art/world/lightningMask.svg", .size = Vec2{1, 1} * (pixels / kPixelsPerUnit)});
+        render();
+        render();
+        EXPECT_LE(renderer.rasterBytes(), budget);
+        held = std::max(held, renderer.rasterBytes());
+        int across = 0;
+        for (int x = 0; x < 540; ++x) across += near(renderer.pixel(x, 480), kWhite);
+        EXPECT_NEAR(across, std::min(pixels, 540), 1);
+    }
+    EXPECT_GT(held, budget / 2) << "the budget was reached";
+}
+
+// A picture fading out is tinted by SDL from one raster once the fade is under way (a raster a tint would make
+// and drop one a frame), and baked with its tint once that holds for half a second.
+TEST_F(RenderTest, AFadingPictureIsDrawnFromOneRaster) {
+    SpriteRenderer& r = picture("art/world/coral.svg", {2, 2});
+    const auto fadeTo = [&](int frame) {
+        r.setColor(kWhite.withAlpha(1 - frame / 31.0f));
+        render();
+    };
+    render();
+    fadeTo(1);  // the fade's first tint could be a steady one
+    fadeTo(2);
+    const std::size_t underWay = renderer.rasterBytes();
+    for (int frame = 3; frame <= 20; ++frame) {
+        fadeTo(frame);
+        EXPECT_EQ(renderer.rasterBytes(), underWay) << "frame " << frame;
+    }
+    for (int frame = 0; frame < 28; ++frame) fadeTo(20);  // 29 frames of one tint
+    EXPECT_EQ(renderer.rasterBytes(), underWay) << "a tint held for a moment, as in a slow fade, is not baked";
+    fadeTo(20);
+    EXPECT_GT(renderer.rasterBytes(), underWay) << "held for half a second, the last tint is baked";
+}
+
+// The centre of a picture's ink, in its own pixels from its centre (rows down), rasterized at width × height.
+Vec2 inkCentreOf(const std::string& image, int width, int height) {
+    SDL_RWops* file = SDL_RWFromFile(host::assetPath(image).c_str(), "rb");
+    SDL_Surface* loaded = IMG_LoadSizedSVG_RW(file, width, height);
+    SDL_RWclose(file);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    double count = 0, x = 0, y = 0;
+    for (int v = 0; v < rgba->h; ++v)
+        for (int u = 0; u < rgba->w; ++u) {
+            if (static_cast<const Uint8*>(rgba->pixels)[v * rgba->pitch + u * 4 + 3] < 8) continue;
+            ++count;
+            x += u + 0.5;
+            y += v + 0.5;
+        }
+    SDL_FreeSurface(rgba);
+    return {static_cast<float>(x / count - width / 2.0), static_cast<float>(y / count - height / 2.0)};
+}
+
+// A picture at a free angle is drawn from a raster turned beforehand: its ink where the picture's own ink lies
+// turned about the sprite's pivot, within a pixel, and covering what the triangles of the frame before did.
+TEST_F(RenderTest, APictureAtAFreeAngleIsTurnedAboutItsPosition) {
+    SpriteRenderer& shark = square({0.37f, -0.52f}, 1, kWhite);
+    // 192 × 128 pixels, turning about a point 48 pixels behind its middle, so that a wrong turn shows.
+    shark.sprite = host::makeSprite({.image = "art/world/shark.svg", .size = {2, 1.33f}, .pivot = {0.25f, 0.5f}});
+    const Vec2 pivot{kCentre.x + 0.37f * kPixelsPerUnit, 960 - (kCentre.y - 0.52f * kPixelsPerUnit)};
+    const Vec2 ink = inkCentreOf("art/world/shark.svg", 192, 128) + Vec2{48, 0};
+    struct Ink {
+        double count = 0, x = 0, y = 0;
+        std::vector<bool> mask;
+    };
+    const auto inkOf = [&](const Picture& p) {
+        Ink found;
+        for (int y = 0; y < p.height(); ++y)
+            for (int x = 0; x < p.width(); ++x) {
+                const bool inked = !near(p.at(x, y), kBackground);
+                found.mask.push_back(inked);
+                if (!inked) continue;
+                ++found.count;
+                found.x += x + 0.5;
+                found.y += y + 0.5;
+            }
+        found.x /= std::max(found.count, 1.0);
+        found.y /= std::max(found.count, 1.0);
+        return found;
+    };
+    for (float degrees : {33.75f, 140.625f, 202.5f, 331.875f}) {  // whole steps of 360 / 64
+        SCOPED_TRACE(degrees);
+        shark.object().setRotation(degrees + 10);
+        render();
+        shark.object().setRotation(degrees);
+        render();  // still turning: drawn as triangles
+        const Ink triangles = inkOf(Picture(shot("triangles")));
+        render();
+        const Ink turned = inkOf(Picture(shot("turned")));
+        // Counterclockwise on a screen whose rows run down.
+        const float c = std::cos(degrees * host::kDegToRad), s = std::sin(degrees * host::kDegToRad);
+        const Vec2 expected = pivot + Vec2{ink.x * c + ink.y * s, -ink.x * s + ink.y * c};
+        EXPECT_LT((Vec2{static_cast<float>(turned.x), static_cast<float>(turned.y)} - expected).length(), 1);
+        double both = 0, either = 0;
+        for (size_t i = 0; i < turned.mask.size(); ++i) {
+            both += turned.mask[i] && triangles.mask[i];
+            either += turned.mask[i] || triangles.mask[i];
+        }
+        EXPECT_GT(both / either, 0.9);
+        shark.object().setRotation(0);
+        frames(1);
+    }
 }
 
 // --- Layout: pure measurement, no drawing. ---

@@ -171,10 +171,12 @@ void BoardLayer::redraw(const DrawCommands& commands, std::size_t count, SDL_Col
     std::optional<PixelBounds> area = sameFrame ? changedArea() : std::nullopt;
     if (area && !commands.exactUnderClip(0, count, *area)) area.reset();
     RenderTarget{texture_}.select(sdl_);
-    const SDL_Rect changed = area ? area->rect() : SDL_Rect{0, 0, width_, height_};
-    fillOpaque(sdl_, background, &changed);
-    if (!area || !area->empty())
+    if (!area || !area->empty()) {
+        // SDL fills a pixel for an empty rectangle.
+        const SDL_Rect changed = area ? area->rect() : SDL_Rect{0, 0, width_, height_};
+        fillOpaque(sdl_, background, &changed);
         for (std::size_t i : layer_) commands.replay(sdl_, i, i + 1, area);
+    }
     held_.assign(wanted_.begin(), wanted_.end());
     heldKeys_.clear();
     for (const Held& h : held_) heldKeys_.push_back(h.key);

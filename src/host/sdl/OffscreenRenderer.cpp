@@ -50,4 +50,6 @@ bool OffscreenRenderer::saveScreenshot(const std::string& path) {
 
 Color OffscreenRenderer::pixel(int x, int y) const { return drawer_->pixel(x, y); }
 
+std::size_t OffscreenRenderer::rasterBytes() const { return drawer_->rasterBytes(); }
+
 }  // namespace host

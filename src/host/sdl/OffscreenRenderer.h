@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,8 @@ public:
     Color pixel(int x, int y) const;
     // The whole picture, as a screenshot holds it.
     const SDL_Surface& picture() const { return *surface_; }
+    // The bytes of pictures held at the exact size they are drawn (within rasterBudget of the screen).
+    std::size_t rasterBytes() const;
 
 private:
     SDL_Surface* surface_ = nullptr;

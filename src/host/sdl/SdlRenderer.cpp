@@ -24,14 +24,13 @@
 #include "host/sdl/BoardLayer.h"
 #include "host/sdl/DrawCommands.h"
 #include "host/sdl/Fonts.h"
+#include "host/sdl/Rasters.h"
 
 namespace host {
 
 namespace {
 
-using FrameNumber = unsigned long;
-// Textures not drawn for this many frames are released; the caches are swept every kSweepInterval frames.
-constexpr FrameNumber kMaxIdleFrames = 300;
+// The caches are swept every kSweepInterval frames.
 constexpr FrameNumber kSweepInterval = 60;
 
 Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
@@ -41,170 +40,6 @@ Uint8 toByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(c
 SDL_Color toSdl(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
 
 float distance(Vec2 a, Vec2 b) { return (b - a).length(); }
-
-// Raster sizes go up in steps of 2^(1/4), so a picture is never drawn more than ~19 % below its texture's size.
-int sizeBucket(float pixels) {
-    const float p = std::clamp(pixels, 4.0f, 4096.0f);
-    return static_cast<int>(std::ceil(std::exp2(std::ceil(std::log2(p) * 4 - 1e-3f) / 4) - 1e-3f));
-}
-
-struct CachedTexture {
-    SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;
-    FrameNumber lastUse = 0;
-};
-
-// Takes the surface; a null surface gives an empty texture.
-CachedTexture makeTexture(SDL_Renderer* sdl, SDL_Surface* surface) {
-    CachedTexture t;
-    if (!surface) return t;
-    t.texture = SDL_CreateTextureFromSurface(sdl, surface);
-    t.width = surface->w;
-    t.height = surface->h;
-    SDL_FreeSurface(surface);
-    if (t.texture) {
-        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
-    }
-    return t;
-}
-
-void destroy(CachedTexture& t) {
-    if (t.texture) SDL_DestroyTexture(t.texture);
-    t.texture = nullptr;
-}
-
-// Drops the entries whose texture has not been drawn for a while.
-template <class Container>
-void evictIdle(Container& entries, FrameNumber now) {
-    for (auto it = entries.begin(); it != entries.end();) {
-        if (now - it->second.lastUse <= kMaxIdleFrames) {
-            ++it;
-            continue;
-        }
-        destroy(it->second);
-        it = entries.erase(it);
-    }
-}
-
-template <class Container>
-void destroyAll(Container& entries) {
-    for (auto& entry : entries) destroy(entry.second);
-}
-
-// Image assets: the file is read once; SVGs are rasterized per size bucket, PNGs once at their own size.
-class ImageTextures {
-public:
-    explicit ImageTextures(SDL_Renderer* sdl) : sdl_(sdl) {}
-    ~ImageTextures() {
-        for (auto& [path, entry] : entries_) destroyAll(entry.sizes);
-    }
-
-    // The image for drawing at `pixels`; null (logged once) when it cannot be loaded.
-    SDL_Texture* get(const std::string& path, Vec2 pixels, FrameNumber now) {
-        auto [it, fresh] = entries_.try_emplace(path);
-        Entry& entry = it->second;
-        if (fresh) load(path, entry);
-        if (entry.failed) return nullptr;
-        const float aspect = entry.aspect > 0 ? entry.aspect : pixels.x / std::max(pixels.y, 1.0f);
-        const float wanted = std::max(pixels.x, pixels.y * aspect);
-        const int width = entry.svg ? sizeBucket(wanted) : 0;
-        CachedTexture* t = find(entry, width);
-        if (!t) t = raster(path, entry, width);
-        if (!t) return nullptr;
-        t->lastUse = now;
-        return t->texture;
-    }
-
-    void evict(FrameNumber now) {
-        for (auto& [path, entry] : entries_) evictIdle(entry.sizes, now);
-    }
-
-private:
-    struct Entry {
-        std::vector<char> bytes;
-        bool svg = false;
-        bool failed = false;
-        float aspect = 0;  // width / height, known after the first raster
-        std::vector<std::pair<int, CachedTexture>> sizes;  // by raster width (0: the PNG's own)
-    };
-
-    void fail(Entry& entry, const std::string& path, const std::string& why) {
-        entry.failed = true;
-        debuglog::warn("image " + path + ": " + why);
-    }
-
-    void load(const std::string& path, Entry& entry) {
-        const std::string file = assetPath(path);
-        size_t size = 0;
-        void* data = SDL_LoadFile(file.c_str(), &size);
-        if (!data) return fail(entry, path, "cannot read " + file);
-        entry.bytes.assign(static_cast<char*>(data), static_cast<char*>(data) + size);
-        SDL_free(data);
-        entry.svg = path.size() >= 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
-    }
-
-    static CachedTexture* find(Entry& entry, int width) {
-        for (auto& [w, t] : entry.sizes)
-            if (w == width) return &t;
-        return nullptr;
-    }
-
-    CachedTexture* raster(const std::string& path, Entry& entry, int width) {
-        SDL_RWops* rw = SDL_RWFromConstMem(entry.bytes.data(), static_cast<int>(entry.bytes.size()));
-        SDL_Surface* surface = entry.svg ? IMG_LoadSizedSVG_RW(rw, width, 0) : IMG_Load_RW(rw, 0);
-        SDL_RWclose(rw);
-        CachedTexture t = makeTexture(sdl_, surface);
-        if (!t.texture) {
-            fail(entry, path, std::string("cannot decode: ") + IMG_GetError());
-            return nullptr;
-        }
-        entry.aspect = static_cast<float>(t.width) / static_cast<float>(std::max(t.height, 1));
-        entry.sizes.emplace_back(width, t);
-        return &entry.sizes.back().second;
-    }
-
-    SDL_Renderer* sdl_;
-    std::unordered_map<std::string, Entry> entries_;
-};
-
-// White anti-aliased discs for circle shapes and particle dots, per size bucket.
-class DiscTextures {
-public:
-    explicit DiscTextures(SDL_Renderer* sdl) : sdl_(sdl) {}
-    ~DiscTextures() { destroyAll(sizes_); }
-
-    SDL_Texture* get(float pixels, FrameNumber now) {
-        const int size = sizeBucket(pixels);
-        auto it = std::find_if(sizes_.begin(), sizes_.end(), [&](const auto& s) { return s.first == size; });
-        if (it == sizes_.end()) {
-            sizes_.emplace_back(size, makeTexture(sdl_, disc(size)));
-            it = sizes_.end() - 1;
-        }
-        it->second.lastUse = now;
-        return it->second.texture;
-    }
-
-    void evict(FrameNumber now) { evictIdle(sizes_, now); }
-
-private:
-    static SDL_Surface* disc(int size) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!s) return nullptr;
-        const float r = static_cast<float>(size) / 2;
-        for (int y = 0; y < size; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-            for (int x = 0; x < size; ++x) {
-                const float d = std::hypot(static_cast<float>(x) + 0.5f - r, static_cast<float>(y) + 0.5f - r);
-                row[x] = (static_cast<Uint32>(toByte(r - d)) << 24) | 0xFFFFFFu;
-            }
-        }
-        return s;
-    }
-
-    SDL_Renderer* sdl_;
-    std::vector<std::pair<int, CachedTexture>> sizes_;
-};
 
 // Text lines rendered white at a pixel size (coloured by the vertices when drawn); with an outline, only the
 // glyphs' rims of that many pixels, on a line that many pixels wider on every side.
@@ -319,6 +154,32 @@ private:
     std::vector<int> indices_;
 };
 
+// Where a picture's raster goes: its size in whole pixels, its turn and the centre it turns about.
+struct Placement {
+    int width = 0, height = 0;
+    int turn = 0;  // in steps of a 64th of a turn, the nearest to the quad's
+    bool alongAxes = false;  // turned by exact quarters
+    Vec2 centre;  // window pixels, origin bottom-left
+};
+
+// Null for a mirrored, sheared or empty quad.
+std::optional<Placement> placementOf(const Quad& quad) {
+    constexpr float kSlack = 1e-3f;
+    const Vec2 across = quad[1] - quad[0], up = quad[3] - quad[0];
+    const float width = across.length(), height = up.length();
+    Placement at;
+    at.width = static_cast<int>(std::lround(width));
+    at.height = static_cast<int>(std::lround(height));
+    if (at.width < 1 || at.height < 1 || across.x * up.y - across.y * up.x <= 0) return std::nullopt;
+    if (std::abs(across.x * up.x + across.y * up.y) > kSlack * width * height) return std::nullopt;
+    const float steps = std::atan2(across.y, across.x) * kRadToDeg / 360 * kTurnSteps;
+    at.turn = (static_cast<int>(std::lround(steps)) % kTurnSteps + kTurnSteps) % kTurnSteps;
+    at.alongAxes = (std::abs(across.y) < kSlack && std::abs(up.x) < kSlack) ||
+                   (std::abs(across.x) < kSlack && std::abs(up.y) < kSlack);
+    at.centre = (quad[0] + quad[2]) * 0.5f;
+    return at;
+}
+
 // The box around a quad, in SDL's coordinates (origin top-left) on a target `height` pixels tall.
 SDL_Rect boundingRect(const Quad& quad, int height) {
     float minX = quad[0].x, maxX = quad[0].x, minY = quad[0].y, maxY = quad[0].y;
@@ -353,6 +214,7 @@ struct SdlRenderer::Impl {
     ImageTextures images{sdl};
     DiscTextures discs{sdl};
     TextTextures texts{sdl};
+    Rasters rasters{sdl, images};
     DrawCommands commands;
     Painter painter{commands};
     BoardLayer layer{sdl};
@@ -372,6 +234,7 @@ struct SdlRenderer::Impl {
         ++now;
         width = host.screen().width;
         height = host.screen().height;
+        rasters.startFrame(now, rasterBudget(width, height));
         const Camera* camera = host.mainCamera();
         world = camera ? std::optional(ScreenMapping::forCamera(*camera)) : std::nullopt;
         screen = ScreenMapping::forScreenCanvas(host.screen());
@@ -391,6 +254,7 @@ struct SdlRenderer::Impl {
         drawn = true;
         if (now % kSweepInterval == 0) {
             images.evict(now);
+            rasters.evict(now);
             discs.evict(now);
             texts.evict(now);
         }
@@ -528,7 +392,10 @@ struct SdlRenderer::Impl {
 
     // The texture of a sprite drawn at `pixels`; null for a plain rectangle or when it cannot be loaded.
     SDL_Texture* textureFor(const Sprite& sprite, Vec2 pixels) {
-        if (!sprite.image.empty()) return images.get(sprite.image, pixels, now);
+        if (!sprite.image.empty()) {
+            const int id = images.idOf(sprite.image);
+            return id < 0 ? nullptr : images.bucketed(id, pixels, now);
+        }
         if (sprite.shape == Sprite::Shape::Circle) return discs.get(std::max(pixels.x, pixels.y), now);
         return nullptr;
     }
@@ -539,6 +406,7 @@ struct SdlRenderer::Impl {
 
     // Draws a sprite's picture (or a plain rectangle without one) into a quad.
     void paint(const Sprite* sprite, const Quad& quad, Color color, bool flipX, bool flipY) {
+        if (sprite && !sprite->image.empty() && paintRaster(sprite->image, quad, color, flipX, flipY)) return;
         SDL_Texture* texture = nullptr;
         if (!isPlainRect(sprite)) {
             texture = textureFor(*sprite, {distance(quad[0], quad[1]), distance(quad[0], quad[3])});
@@ -547,6 +415,56 @@ struct SdlRenderer::Impl {
         if (painter.copyAxisAligned(texture, quad, color, flipX, flipY)) return;
         painter.add(quad, color, flipX, flipY);
         painter.flush(texture);
+    }
+
+    // Draws a picture from a raster of the size it appears with its tint, flips and turn baked in (see Rasters
+    // for when there is one); else, while only its tint changes, from an untinted raster of that size (unturned
+    // when it is turned by quarters) that SDL tints, flips and turns. False, drawing nothing, when neither is
+    // there or the quad is mirrored or sheared.
+    bool paintRaster(const std::string& image, const Quad& quad, Color color, bool flipX, bool flipY) {
+        const std::optional<Placement> at = placementOf(quad);
+        if (!at) return false;
+        const int id = images.idOf(image);
+        const SDL_Color tint = toSdl(color);
+        if (id < 0 || tint.a == 0) return true;  // nothing to see
+        RasterKey key{id, at->width, at->height, tint, flipX, flipY, at->turn};
+        if (const CachedTexture* baked = rasters.steady(key)) return copyCentred(*baked, at->centre, kUntinted);
+        key.tint = kUntinted;
+        if (at->alongAxes) key.flipX = key.flipY = false, key.turn = 0;
+        const CachedTexture* plain = rasters.steady(key);
+        if (!plain) return false;
+        if (at->alongAxes) return painter.copyAxisAligned(plain->texture, placedQuad(*at), color, flipX, flipY);
+        return copyCentred(*plain, at->centre, tint);
+    }
+
+    // Where a box of `size` whole pixels centred near `centre` (window pixels, origin bottom-left) lies with
+    // its corners on pixel corners, in SDL's coordinates.
+    SDL_Rect snappedBox(Vec2 centre, SDL_Point size) const {
+        const auto corner = [](float middle, int side) { return static_cast<int>(std::floor(middle - side / 2.0f + 0.5f)); };
+        return {corner(centre.x, size.x), corner(static_cast<float>(height) - centre.y, size.y), size.x, size.y};
+    }
+
+    // A raster copied unscaled, SDL's plain copy, tinted by SDL unless the tint is white.
+    bool copyCentred(const CachedTexture& t, Vec2 centre, SDL_Color tint) {
+        const SDL_Rect box = snappedBox(centre, {t.width, t.height});
+        const SDL_FRect placed{static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.w),
+                               static_cast<float>(box.h)};
+        commands.copy(textureRef(t.texture), placed, tint);
+        return true;
+    }
+
+    // The quad of a picture of whole pixels turned by quarters, moved as snappedBox moves its footprint.
+    Quad placedQuad(const Placement& at) const {
+        static constexpr Vec2 kDirections[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+        const int quarter = at.turn / kQuarterTurn;
+        const Vec2 along = kDirections[quarter];
+        const Vec2 across = along * static_cast<float>(at.width);
+        const Vec2 up = Vec2{-along.y, along.x} * static_cast<float>(at.height);
+        const SDL_Point footprint = quarter % 2 ? SDL_Point{at.height, at.width} : SDL_Point{at.width, at.height};
+        const SDL_Rect box = snappedBox(at.centre, footprint);
+        const Vec2 centre{box.x + box.w / 2.0f, static_cast<float>(height) - (box.y + box.h / 2.0f)};
+        const Vec2 corner = centre - (across + up) * 0.5f;
+        return {corner, corner + across, corner + across + up, corner + up};
     }
 
     void drawSprite(const SpriteRenderer& r, const ScreenMapping& m) {
@@ -731,5 +649,7 @@ void SdlRenderer::render(Scene& scene) { impl_->render(scene); }
 bool SdlRenderer::saveScreenshot(const std::string& path) { return impl_->saveScreenshot(path); }
 
 Color SdlRenderer::pixel(int x, int y) const { return impl_->pixel(x, y); }
+
+std::size_t SdlRenderer::rasterBytes() const { return impl_->rasters.bytes(); }
 
 }  // namespace host

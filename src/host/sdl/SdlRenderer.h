@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,8 @@ public:
 
     // A pixel of the last frame, origin bottom-left; transparent black outside it or before any frame.
     Color pixel(int x, int y) const;
+    // The bytes of pictures held at the exact size they are drawn (within rasterBudget of the screen).
+    std::size_t rasterBytes() const;
 
 private:
     struct Impl;
