@@ -126,4 +126,31 @@ TEST_F(BoardLayerPictureTest, ASettledPictureThatChangesIsDrawnAnew) {
     }
 }
 
+// A picture crossing a settled one of each way SDL draws: the layer under it is drawn again where it passed, and
+// must come out as every item drawn in order, also where SDL samples differently under a clip.
+TEST_F(BoardLayerPictureTest, APictureCrossingTheBoardLeavesItAsDrawnInOrder) {
+    const struct {
+        const char* below;
+        host::SpriteRef sprite;
+        float degrees;
+    } cases[] = {
+        {"a picture", host::makeSprite({.image = "art/world/cave.svg", .size = {2, 2}}), 0},
+        {"a stretched disc", host::makeSprite({.shape = host::Sprite::Shape::Circle, .size = {2, 2}}), 0},
+        {"a rectangle at a slant", host::makeSprite({.size = {2, 2}}), 30},
+    };
+    auto& moving = host->scene()->create("moving").add<host::SpriteRenderer>();
+    moving.sprite = host::makeSprite({.image = "art/world/coral.svg", .size = {1, 1}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.below);
+        picture->sprite = c.sprite;
+        picture->object().setRotation(c.degrees);
+        moving.object().setPosition({-2, 0.3f, 0});
+        ASSERT_EQ(drawFrames(60), "") << "settled into the layer";
+        for (int step = 0; step < 40; ++step) {
+            moving.object().setPosition({-2 + step * 0.1f, 0.3f, 0});
+            ASSERT_EQ(drawFrames(1), "") << "step " << step;
+        }
+    }
+}
+
 }  // namespace

@@ -11,6 +11,10 @@ namespace {
 constexpr std::uint64_t kSettleFrames = 30;
 // Settled items not in the layer join it at most this often, unless it is drawn again for other reasons.
 constexpr std::uint64_t kJoinFrames = 120;
+// Changes closer than this are drawn again as one box.
+constexpr int kNearPixels = 16;
+// Beyond this share of the frame changed, the texture is drawn again whole: one pass over the items.
+constexpr std::size_t kMostChangedShare = 3;
 
 template <class Entry>
 void sortByKey(std::vector<Entry>& entries) {
@@ -41,20 +45,24 @@ void BoardLayer::draw(const DrawCommands& commands, std::size_t count, SDL_Color
                       const RenderTarget& target) {
     ++frame_;
     follow(commands, count);
-    // Items that settled join the layer when it is drawn again anyway, or after a while.
+    // Items SDL may draw differently clipped join the layer when it is drawn whole anyway, or after a while.
     split(commands, count, frame_ - redrawn_ >= kJoinFrames);
-    if (!holdsLayer(background, width, height)) split(commands, count, true);
+    const bool sameFrame = texture_ && width == width_ && height == height_ && sameColour(background, background_);
+    const bool inPlace = sameFrame && findChanges() && updatable(commands);
+    if (!inPlace) split(commands, count, true);
     remember();
-    if (layer_.empty() || (!holdsLayer(background, width, height) && !prepareTexture(width, height))) {
+    if (layer_.empty() || (!inPlace && !prepareTexture(width, height))) {
         // Nothing settled yet, or no texture for it: the board is drawn straight, as without the layer.
         fillOpaque(sdl_, background);
         commands.replay(sdl_, 0, count);
         return;
     }
-    if (!holdsLayer(background, width, height)) {
-        redraw(commands, count, background);
-        target.select(sdl_);
+    if (!inPlace) {
+        redraw(commands, background);
+    } else if (!changes_.empty()) {
+        update(commands, background);
     }
+    target.select(sdl_);
     const SDL_Rect whole{0, 0, width, height};
     SDL_RenderCopy(sdl_, texture_, nullptr, &whole);
     for (std::size_t i : overlay_) commands.replay(sdl_, i, i + 1);
@@ -74,10 +82,11 @@ void BoardLayer::follow(const DrawCommands& commands, std::size_t count) {
     }
 }
 
-// Items that changed lately go over the layer, and with them every later item they overlap, so that each
-// still draws over everything before it that it covers. An item stays over the layer for a while after it
-// was last taken there for what it overlaps: one that something moving keeps touching and leaving would have
-// the layer drawn again each time. Without `join`, only items the layer holds may be in it.
+// Items SDL may draw differently clipped that changed lately go over the layer, and with them every later item
+// they overlap, so that each still draws over everything before it that it covers. An item stays over the layer
+// for a while after it was last taken there for what it overlaps: one that something moving keeps touching and
+// leaving would have the layer drawn again each time. Without `join`, of the items SDL may draw differently
+// clipped only those the layer holds may be in it.
 void BoardLayer::split(const DrawCommands& commands, std::size_t count, bool join) {
     layer_.clear();
     overlay_.clear();
@@ -85,12 +94,13 @@ void BoardLayer::split(const DrawCommands& commands, std::size_t count, bool joi
     wanted_.clear();
     covered_.clear();
     for (std::size_t i = 0; i < count; ++i) {
-        const PixelBounds& bounds = commands.items()[i].bounds;
+        const DrawCommands::Item& item = commands.items()[i];
+        const PixelBounds& bounds = item.bounds;
         const Seen& seen = current_[i];
-        const bool still = frame_ - seen.changed >= kSettleFrames;
+        const bool still = item.exactUnderClip || frame_ - seen.changed >= kSettleFrames;
         const bool covers = std::any_of(overlayBounds_.begin(), overlayBounds_.end(),
                                         [&](const PixelBounds& b) { return b.overlaps(bounds); });
-        if (still && !covers && frame_ - seen.overlaid >= kSettleFrames && (join || holds(seen.key))) {
+        if (still && !covers && frame_ - seen.overlaid >= kSettleFrames && (join || item.exactUnderClip || holds(seen.key))) {
             layer_.push_back(i);
             wanted_.push_back({seen.key, seen.signature, bounds, wanted_.size()});
         } else {
@@ -111,13 +121,6 @@ void BoardLayer::remember() {
     sortByKey(seen_);
 }
 
-bool BoardLayer::holdsLayer(SDL_Color background, int width, int height) const {
-    if (!texture_ || width != width_ || height != height_ || !sameColour(background, background_)) return false;
-    return std::equal(held_.begin(), held_.end(), wanted_.begin(), wanted_.end(), [](const Held& a, const Held& b) {
-        return a.key == b.key && a.signature == b.signature;
-    });
-}
-
 bool BoardLayer::prepareTexture(int width, int height) {
     if (texture_ && width == width_ && height == height_) return true;
     if (texture_) SDL_DestroyTexture(texture_);
@@ -131,28 +134,36 @@ bool BoardLayer::prepareTexture(int width, int height) {
     return true;
 }
 
-// The area where what the texture holds differs from what it should: the boxes of the items that left it,
-// came into it or changed, before and after. None when the rest cannot be kept (the items it keeps changed
-// their order, or nothing is held).
-std::optional<PixelBounds> BoardLayer::changedArea() {
-    if (held_.empty()) return std::nullopt;
+// Where what the texture holds differs from what it should show: the boxes of the items that left it, came
+// into it or changed, before and after. False when the rest cannot be kept: the items it keeps changed their
+// order, or it holds nothing.
+bool BoardLayer::findChanges() {
+    changes_.clear();
+    if (held_.empty()) return false;
     byKey_.assign(held_.begin(), held_.end());
     wantedByKey_.assign(wanted_.begin(), wanted_.end());
     sortByKey(byKey_);
     sortByKey(wantedByKey_);
     kept_.assign(held_.size(), kNotKept);
-    PixelBounds area;
+    const PixelBounds screen{0, 0, width_, height_};
+    const auto changed = [&](const Held& h) {
+        if (const PixelBounds box = h.bounds.intersected(screen); !box.empty()) changes_.push_back(box);
+    };
     auto was = byKey_.begin();
     auto is = wantedByKey_.begin();
     const auto before = [](const Held& a, const Held& b) { return std::less<const void*>()(a.key, b.key); };
     while (was != byKey_.end() || is != wantedByKey_.end()) {
         if (is == wantedByKey_.end() || (was != byKey_.end() && before(*was, *is))) {
-            area = area.united((was++)->bounds);
+            changed(*was++);
         } else if (was == byKey_.end() || before(*is, *was)) {
-            area = area.united((is++)->bounds);
+            changed(*is++);
         } else {
-            if (was->signature == is->signature) kept_[was->position] = is->position;
-            else area = area.united(was->bounds).united(is->bounds);
+            if (was->signature == is->signature) {
+                kept_[was->position] = is->position;
+            } else {
+                changed(*was);
+                changed(*is);
+            }
             ++was;
             ++is;
         }
@@ -160,29 +171,70 @@ std::optional<PixelBounds> BoardLayer::changedArea() {
     std::size_t last = 0;
     for (std::size_t position : kept_) {
         if (position == kNotKept) continue;
-        if (position < last) return std::nullopt;
+        if (position < last) return false;
         last = position;
     }
-    return area;
+    mergeNearby();
+    return true;
 }
 
-void BoardLayer::redraw(const DrawCommands& commands, std::size_t count, SDL_Color background) {
-    const bool sameFrame = !held_.empty() && sameColour(background, background_);
-    std::optional<PixelBounds> area = sameFrame ? changedArea() : std::nullopt;
-    if (area && !commands.exactUnderClip(0, count, *area)) area.reset();
-    RenderTarget{texture_}.select(sdl_);
-    if (!area || !area->empty()) {
-        // SDL fills a pixel for an empty rectangle.
-        const SDL_Rect changed = area ? area->rect() : SDL_Rect{0, 0, width_, height_};
-        fillOpaque(sdl_, background, &changed);
-        for (std::size_t i : layer_) commands.replay(sdl_, i, i + 1, area);
+// Changes this close are drawn again as one box: fewer passes over the items, each a little larger.
+void BoardLayer::mergeNearby() {
+    std::size_t i = 0;
+    while (i < changes_.size()) {
+        const PixelBounds reach{changes_[i].left - kNearPixels, changes_[i].top - kNearPixels,
+                                changes_[i].right + kNearPixels, changes_[i].bottom + kNearPixels};
+        const auto near = std::find_if(changes_.begin() + static_cast<std::ptrdiff_t>(i) + 1, changes_.end(),
+                                       [&](const PixelBounds& b) { return reach.overlaps(b); });
+        if (near == changes_.end()) {
+            ++i;
+            continue;
+        }
+        changes_[i] = changes_[i].united(*near);
+        *near = changes_.back();
+        changes_.pop_back();
+        i = 0;  // the larger box may reach one it did not
     }
+}
+
+// Whether drawing the changes again under clips is exact and cheaper than drawing the whole texture again.
+bool BoardLayer::updatable(const DrawCommands& commands) const {
+    std::size_t area = 0;
+    for (const PixelBounds& change : changes_)
+        area += static_cast<std::size_t>(change.right - change.left) * static_cast<std::size_t>(change.bottom - change.top);
+    if (area * kMostChangedShare > static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) return false;
+    return std::all_of(layer_.begin(), layer_.end(), [&](std::size_t i) {
+        const DrawCommands::Item& item = commands.items()[i];
+        return item.exactUnderClip || std::none_of(changes_.begin(), changes_.end(), [&](const PixelBounds& change) {
+                   return change.overlaps(item.bounds);
+               });
+    });
+}
+
+void BoardLayer::update(const DrawCommands& commands, SDL_Color background) {
+    RenderTarget{texture_}.select(sdl_);
+    for (const PixelBounds& change : changes_) {
+        const SDL_Rect rect = change.rect();
+        fillOpaque(sdl_, background, &rect);
+        for (std::size_t i : layer_) commands.replay(sdl_, i, i + 1, change);
+    }
+    hold();
+}
+
+void BoardLayer::redraw(const DrawCommands& commands, SDL_Color background) {
+    RenderTarget{texture_}.select(sdl_);
+    fillOpaque(sdl_, background);
+    for (std::size_t i : layer_) commands.replay(sdl_, i, i + 1);
+    background_ = background;
+    redrawn_ = frame_;
+    hold();
+}
+
+void BoardLayer::hold() {
     held_.assign(wanted_.begin(), wanted_.end());
     heldKeys_.clear();
     for (const Held& h : held_) heldKeys_.push_back(h.key);
     std::sort(heldKeys_.begin(), heldKeys_.end(), std::less<const void*>());
-    background_ = background;
-    redrawn_ = frame_;
 }
 
 }  // namespace host

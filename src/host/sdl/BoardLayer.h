@@ -22,10 +22,11 @@ struct RenderTarget {
 void fillOpaque(SDL_Renderer* sdl, SDL_Color colour, const SDL_Rect* rect = nullptr);
 
 // The items drawn first in a frame (the board), kept in a texture of the frame's size over the background, so
-// that a frame where they did not change copies one picture instead of drawing them all again.
-// An item whose commands changed lately is drawn after the texture each frame instead, with any item after it
-// that it overlaps; nothing else draws between them, so the frame comes out as if every item were drawn in
-// order. The texture is drawn again, where it changed, when the items it holds change.
+// that a frame copies one picture instead of drawing them all again.
+// Where the items it holds change (boxes left, entered or moved), the texture is drawn again under a clip; an
+// item SDL may draw differently clipped is drawn after the texture each frame instead while it changes, with any
+// item after it that it overlaps, and joins the texture when the texture is drawn whole. Nothing else draws
+// between them, so the frame comes out as if every item were drawn in order.
 class BoardLayer {
 public:
     explicit BoardLayer(SDL_Renderer* sdl) : sdl_(sdl) {}
@@ -58,8 +59,12 @@ private:
     void remember();
     bool holdsLayer(SDL_Color background, int width, int height) const;
     bool prepareTexture(int width, int height);
-    std::optional<PixelBounds> changedArea();
-    void redraw(const DrawCommands& commands, std::size_t count, SDL_Color background);
+    bool findChanges();
+    void mergeNearby();
+    bool updatable(const DrawCommands& commands) const;
+    void update(const DrawCommands& commands, SDL_Color background);
+    void redraw(const DrawCommands& commands, SDL_Color background);
+    void hold();
 
     SDL_Renderer* sdl_;
     SDL_Texture* texture_ = nullptr;
@@ -78,6 +83,7 @@ private:
     std::vector<Held> byKey_, wantedByKey_;
     static constexpr std::size_t kNotKept = static_cast<std::size_t>(-1);
     std::vector<std::size_t> kept_;  // by held position: where a kept item is among the wanted ones
+    std::vector<PixelBounds> changes_;  // where the texture differs from what it should show
 };
 
 }  // namespace host

@@ -82,7 +82,7 @@ void DrawCommands::clear() {
 }
 
 void DrawCommands::beginItem(const void* key) {
-    items_.push_back({key, commands_.size(), commands_.size(), 0, {}});
+    items_.push_back({key, commands_.size(), commands_.size(), 0, {}, true});
 }
 
 void DrawCommands::copy(TextureRef texture, const SDL_FRect& box, SDL_Color color) {
@@ -151,6 +151,7 @@ void DrawCommands::add(const Command& command) {
     Item& item = items_.back();
     item.end = commands_.size();
     item.signature = mix(item.signature, signatureOf(command));
+    item.exactUnderClip = item.exactUnderClip && command.exactUnderClip();
     if (command.op == Op::SetClip || command.op == Op::ClearClip) return;
     const PixelBounds touched = boundsOf(command);
     item.bounds = item.bounds.united(clip_ ? touched.intersected(host::boundsOf(*clip_)) : touched);
@@ -196,14 +197,11 @@ PixelBounds DrawCommands::boundsOf(const Command& c) const {
     }
 }
 
-bool DrawCommands::exactUnderClip(std::size_t first, std::size_t end, const PixelBounds& area) const {
-    for (std::size_t i = first; i < end; ++i) {
-        const Item& item = items_[i];
-        if (!item.bounds.overlaps(area)) continue;
-        for (std::size_t c = item.first; c < item.end; ++c)
-            if (commands_[c].scaled) return false;
-    }
-    return true;
+// A plain copy or a fill is the same pixels clipped or not. A stretched copy is not: SDL's software renderer
+// steps through its source from where the clip starts. Turned copies and triangles, sampled too, are not taken
+// as exact either.
+bool DrawCommands::Command::exactUnderClip() const {
+    return (op == Op::Copy && !scaled) || op == Op::FillRect || op == Op::SetClip || op == Op::ClearClip;
 }
 
 void DrawCommands::replay(SDL_Renderer* sdl, std::size_t first, std::size_t end,

@@ -39,6 +39,7 @@ public:
         std::size_t first, end;  // its commands
         std::uint64_t signature;  // of its commands, clipping included
         PixelBounds bounds;  // what its commands may touch
+        bool exactUnderClip;  // whether clipping its commands to any area draws exactly what they draw there
     };
 
     void clear();
@@ -53,8 +54,6 @@ public:
     void clearClip();
 
     const std::vector<Item>& items() const { return items_; }
-    // Whether clipping the commands of items [first, end) to `area` draws exactly what they draw there unclipped.
-    bool exactUnderClip(std::size_t first, std::size_t end, const PixelBounds& area) const;
     // Replays items [first, end); with `limit`, nothing is drawn outside it.
     void replay(SDL_Renderer* sdl, std::size_t first, std::size_t end,
                 const std::optional<PixelBounds>& limit = std::nullopt) const;
@@ -71,6 +70,7 @@ private:
         double degrees = 0;
         std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
         bool scaled = false;  // a copy whose size differs from its texture's
+        bool exactUnderClip() const;
     };
 
     void add(const Command& command);
