@@ -6,14 +6,14 @@ namespace host {
 
 namespace {
 
-// An item whose commands changed within this many frames is drawn over the layer rather than in it: what
-// moves or fades keeps the layer from being drawn again every frame.
+// An item SDL may draw differently clipped whose commands changed within this many frames is drawn over the
+// layer rather than in it: what moves or fades keeps the layer from being drawn again whole every frame.
 constexpr std::uint64_t kSettleFrames = 30;
-// Settled items not in the layer join it at most this often, unless it is drawn again for other reasons.
+// Such items, once settled, join the layer at most this often, unless it is drawn again whole for other reasons.
 constexpr std::uint64_t kJoinFrames = 120;
 // Changes closer than this are drawn again as one box.
 constexpr int kNearPixels = 16;
-// Beyond this share of the frame changed, the texture is drawn again whole: one pass over the items.
+// Beyond 1/kMostChangedShare of the frame changed, the texture is drawn again whole: one pass over the items.
 constexpr std::size_t kMostChangedShare = 3;
 
 template <class Entry>
@@ -78,21 +78,19 @@ void BoardLayer::follow(const DrawCommands& commands, std::size_t count) {
         });
         const bool known = it != seen_.end() && it->key == item.key;
         const bool same = known && it->signature == item.signature;
-        current_.push_back({item.key, item.signature, same ? it->changed : frame_, known ? it->overlaid : frame_});
+        current_.push_back({item.key, item.signature, same ? it->changed : frame_});
     }
 }
 
 // Items SDL may draw differently clipped that changed lately go over the layer, and with them every later item
-// they overlap, so that each still draws over everything before it that it covers. An item stays over the layer
-// for a while after it was last taken there for what it overlaps: one that something moving keeps touching and
-// leaving would have the layer drawn again each time. Without `join`, of the items SDL may draw differently
-// clipped only those the layer holds may be in it.
+// they overlap, so that each still draws over everything before it that it covers. Without `join`, of the items
+// SDL may draw differently clipped only those the layer holds may be in it: one joining has the layer drawn
+// again whole.
 void BoardLayer::split(const DrawCommands& commands, std::size_t count, bool join) {
     layer_.clear();
     overlay_.clear();
     overlayBounds_.clear();
     wanted_.clear();
-    covered_.clear();
     for (std::size_t i = 0; i < count; ++i) {
         const DrawCommands::Item& item = commands.items()[i];
         const PixelBounds& bounds = item.bounds;
@@ -100,11 +98,10 @@ void BoardLayer::split(const DrawCommands& commands, std::size_t count, bool joi
         const bool still = item.exactUnderClip || frame_ - seen.changed >= kSettleFrames;
         const bool covers = std::any_of(overlayBounds_.begin(), overlayBounds_.end(),
                                         [&](const PixelBounds& b) { return b.overlaps(bounds); });
-        if (still && !covers && frame_ - seen.overlaid >= kSettleFrames && (join || item.exactUnderClip || holds(seen.key))) {
+        if (still && !covers && (join || item.exactUnderClip || holds(seen.key))) {
             layer_.push_back(i);
             wanted_.push_back({seen.key, seen.signature, bounds, wanted_.size()});
         } else {
-            if (still && covers) covered_.push_back(i);
             overlay_.push_back(i);
             if (!bounds.empty()) overlayBounds_.push_back(bounds);
         }
@@ -116,7 +113,6 @@ bool BoardLayer::holds(const void* key) const {
 }
 
 void BoardLayer::remember() {
-    for (std::size_t i : covered_) current_[i].overlaid = frame_;
     seen_.assign(current_.begin(), current_.end());
     sortByKey(seen_);
 }

@@ -44,7 +44,6 @@ private:
         const void* key;
         std::uint64_t signature;
         FrameNumber changed;  // the frame its signature last changed
-        FrameNumber overlaid;  // the last frame it was drawn over the layer
     };
     struct Held {
         const void* key;
@@ -76,7 +75,6 @@ private:
     std::vector<Seen> current_;     // this frame's, in draw order
     std::vector<std::size_t> layer_, overlay_;  // this frame's items in each, in draw order
     std::vector<PixelBounds> overlayBounds_;
-    std::vector<std::size_t> covered_;  // this frame's items taken over the layer for what they overlap
     std::vector<const void*> heldKeys_;  // the keys of held_, sorted
     std::vector<Held> held_;   // what the texture shows, in draw order
     std::vector<Held> wanted_;  // what it should show this frame
