@@ -44,6 +44,7 @@ BoardLayer::~BoardLayer() {
 void BoardLayer::draw(const DrawCommands& commands, std::size_t count, SDL_Color background, int width, int height,
                       const RenderTarget& target) {
     ++frame_;
+    reserve(count);
     follow(commands, count);
     // Items SDL may draw differently clipped join the layer when it is drawn whole anyway, or after a while.
     split(commands, count, frame_ - redrawn_ >= kJoinFrames);
@@ -65,7 +66,20 @@ void BoardLayer::draw(const DrawCommands& commands, std::size_t count, SDL_Color
     target.select(sdl_);
     const SDL_Rect whole{0, 0, width, height};
     SDL_RenderCopy(sdl_, texture_, nullptr, &whole);
-    for (std::size_t i : overlay_) commands.replay(sdl_, i, i + 1);
+    commands.replay(sdl_, overlay_);
+}
+
+// Room for twice `count` items in every list kept per item, once the board outgrows them: they would otherwise
+// grow a step at a time over many frames.
+void BoardLayer::reserve(std::size_t count) {
+    if (current_.capacity() >= count) return;
+    const std::size_t room = 2 * count;
+    for (auto* list : {&seen_, &current_}) list->reserve(room);
+    for (auto* list : {&layer_, &overlay_, &kept_}) list->reserve(room);
+    for (auto* list : {&held_, &wanted_, &byKey_, &wantedByKey_}) list->reserve(room);
+    overlayBounds_.reserve(room);
+    heldKeys_.reserve(room);
+    changes_.reserve(2 * room);  // an item's box before and after
 }
 
 // When each item last changed: new ones, or ones whose commands differ from the last frame's, now.
@@ -212,7 +226,7 @@ void BoardLayer::update(const DrawCommands& commands, SDL_Color background) {
     for (const PixelBounds& change : changes_) {
         const SDL_Rect rect = change.rect();
         fillOpaque(sdl_, background, &rect);
-        for (std::size_t i : layer_) commands.replay(sdl_, i, i + 1, change);
+        commands.replay(sdl_, layer_, change);
     }
     hold();
 }
@@ -220,7 +234,7 @@ void BoardLayer::update(const DrawCommands& commands, SDL_Color background) {
 void BoardLayer::redraw(const DrawCommands& commands, SDL_Color background) {
     RenderTarget{texture_}.select(sdl_);
     fillOpaque(sdl_, background);
-    for (std::size_t i : layer_) commands.replay(sdl_, i, i + 1);
+    commands.replay(sdl_, layer_);
     background_ = background;
     redrawn_ = frame_;
     hold();

@@ -52,6 +52,7 @@ private:
         std::size_t position;  // in draw order among the layer's items
     };
 
+    void reserve(std::size_t count);
     void follow(const DrawCommands& commands, std::size_t count);
     void split(const DrawCommands& commands, std::size_t count, bool join);
     bool holds(const void* key) const;

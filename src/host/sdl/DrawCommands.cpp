@@ -207,18 +207,32 @@ bool DrawCommands::Command::exactUnderClip() const {
 void DrawCommands::replay(SDL_Renderer* sdl, std::size_t first, std::size_t end,
                           const std::optional<PixelBounds>& limit) const {
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    clipTo(sdl, limit);
+    for (std::size_t i = first; i < end; ++i) replayItem(sdl, i, limit);
+    SDL_RenderSetClipRect(sdl, nullptr);
+}
+
+void DrawCommands::replay(SDL_Renderer* sdl, const std::vector<std::size_t>& items,
+                          const std::optional<PixelBounds>& limit) const {
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    clipTo(sdl, limit);
+    for (std::size_t i : items) replayItem(sdl, i, limit);
+    SDL_RenderSetClipRect(sdl, nullptr);
+}
+
+void DrawCommands::clipTo(SDL_Renderer* sdl, const std::optional<PixelBounds>& limit) {
     if (limit) {
         const SDL_Rect r = limit->rect();
         SDL_RenderSetClipRect(sdl, &r);
     } else {
         SDL_RenderSetClipRect(sdl, nullptr);
     }
-    for (std::size_t i = first; i < end; ++i) {
-        const Item& item = items_[i];
-        if (limit && !item.bounds.overlaps(*limit)) continue;
-        for (std::size_t c = item.first; c < item.end; ++c) run(sdl, commands_[c], limit);
-    }
-    SDL_RenderSetClipRect(sdl, nullptr);
+}
+
+void DrawCommands::replayItem(SDL_Renderer* sdl, std::size_t i, const std::optional<PixelBounds>& limit) const {
+    const Item& item = items_[i];
+    if (limit && !item.bounds.overlaps(*limit)) return;
+    for (std::size_t c = item.first; c < item.end; ++c) run(sdl, commands_[c], limit);
 }
 
 void DrawCommands::run(SDL_Renderer* sdl, const Command& c, const std::optional<PixelBounds>& limit) const {
@@ -248,14 +262,7 @@ void DrawCommands::run(SDL_Renderer* sdl, const Command& c, const std::optional<
         SDL_RenderSetClipRect(sdl, &clip);
         break;
     }
-    case Op::ClearClip:
-        if (limit) {
-            const SDL_Rect r = limit->rect();
-            SDL_RenderSetClipRect(sdl, &r);
-        } else {
-            SDL_RenderSetClipRect(sdl, nullptr);
-        }
-        break;
+    case Op::ClearClip: clipTo(sdl, limit); break;
     }
 }
 

@@ -54,8 +54,10 @@ public:
     void clearClip();
 
     const std::vector<Item>& items() const { return items_; }
-    // Replays items [first, end); with `limit`, nothing is drawn outside it.
+    // Replays items [first, end), or the items listed (in draw order); with `limit`, nothing is drawn outside it.
     void replay(SDL_Renderer* sdl, std::size_t first, std::size_t end,
+                const std::optional<PixelBounds>& limit = std::nullopt) const;
+    void replay(SDL_Renderer* sdl, const std::vector<std::size_t>& items,
                 const std::optional<PixelBounds>& limit = std::nullopt) const;
 
 private:
@@ -77,6 +79,8 @@ private:
     void endItem();
     std::uint64_t signatureOf(const Command& command) const;
     PixelBounds boundsOf(const Command& command) const;
+    static void clipTo(SDL_Renderer* sdl, const std::optional<PixelBounds>& limit);
+    void replayItem(SDL_Renderer* sdl, std::size_t i, const std::optional<PixelBounds>& limit) const;
     void run(SDL_Renderer* sdl, const Command& command, const std::optional<PixelBounds>& limit) const;
 
     std::vector<Command> commands_;
