@@ -178,13 +178,18 @@ bool BoardLayer::findChanges() {
             ++is;
         }
     }
+    if (!keptInOrder()) return false;
+    mergeNearby();
+    return true;
+}
+
+bool BoardLayer::keptInOrder() const {
     std::size_t last = 0;
     for (std::size_t position : kept_) {
         if (position == kNotKept) continue;
         if (position < last) return false;
         last = position;
     }
-    mergeNearby();
     return true;
 }
 

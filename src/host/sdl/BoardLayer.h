@@ -57,9 +57,9 @@ private:
     void split(const DrawCommands& commands, std::size_t count, bool join);
     bool holds(const void* key) const;
     void remember();
-    bool holdsLayer(SDL_Color background, int width, int height) const;
     bool prepareTexture(int width, int height);
     bool findChanges();
+    bool keptInOrder() const;
     void mergeNearby();
     bool updatable(const DrawCommands& commands) const;
     void update(const DrawCommands& commands, SDL_Color background);
@@ -71,7 +71,7 @@ private:
     int width_ = 0, height_ = 0;
     SDL_Color background_{};
     FrameNumber frame_ = 0;
-    FrameNumber redrawn_ = 0;  // when the texture was last drawn
+    FrameNumber redrawn_ = 0;  // when the texture was last drawn whole
     std::vector<Seen> seen_;        // last frame's items, by key
     std::vector<Seen> current_;     // this frame's, in draw order
     std::vector<std::size_t> layer_, overlay_;  // this frame's items in each, in draw order

@@ -31,7 +31,7 @@ bool boardLayerWanted();
 // colour; a frame shown at another size than its own is drawn into a texture of its own first and copied
 // scaled. In a window the output is then presented (with vsync when the renderer has it); a screenshot draws
 // the recorded frame again into a texture and reads that.
-// The world items below the camera's cachedLayerBelowOrder are kept in a layer texture while they stay the same.
+// The world items below the camera's cachedLayerBelowOrder are kept in a layer texture, drawn again where they change.
 // Images, shapes and text lines are rasterized at the size they appear and cached, so a steady frame reads
 // no files and makes no new textures; what goes unused for a few seconds is released.
 class SdlRenderer : public Renderer {
