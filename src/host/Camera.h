@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "host/Component.h"
 #include "host/Math.h"
 
@@ -13,6 +15,9 @@ class Camera : public Component {
 public:
     float orthographicSize = 5;
     Color backgroundColor{0, 0, 0, 1};
+    // World items sorted below this order may be kept by the renderer in a cached layer while they stay the
+    // same (the static board); by default none are.
+    int cachedLayerBelowOrder = std::numeric_limits<int>::min();
 
     // Pixels with the origin at the bottom-left, the touch convention.
     Vec2 worldToScreen(Vec2 world) const;

@@ -192,8 +192,10 @@ void DrawList::build(const Scene& scene) {
     std::sort(screenGroups_.begin(), screenGroups_.end(), byOrder);
     for (const auto* groups : {&worldGroups_, &screenGroups_})
         for (const Group& g : *groups)
-            items_.insert(items_.end(), collected_.begin() + static_cast<std::ptrdiff_t>(g.first),
-                          collected_.begin() + static_cast<std::ptrdiff_t>(g.first + g.count));
+            for (size_t i = g.first; i < g.first + g.count; ++i) {
+                items_.push_back(collected_[i]);
+                items_.back().order = g.order;
+            }
 }
 
 void DrawList::visit(const GameObject& object) {

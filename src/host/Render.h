@@ -183,6 +183,7 @@ struct DrawItem {
     const Component* component;
     bool onScreenCanvas;  // its units are window pixels rather than world units
     const RectMask* clip = nullptr;  // the nearest rect mask above it, if any
+    int order = 0;  // the sorting order its pass sorts it by (its canvas's, inside a canvas)
 };
 
 // A box on screen in window pixels (origin bottom-left); empty when max is not above min on both axes.

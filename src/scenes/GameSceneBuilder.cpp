@@ -43,7 +43,8 @@ void buildCamera(Scene& scene) {
     GameObject& o = scene.create("Main Camera");
     o.setTag("MainCamera");
     o.setPosition({0, 0, -10});
-    o.add<host::Camera>();
+    // The board under the sharks stays still for most frames: the renderer keeps it in a layer of its own.
+    o.add<host::Camera>().cachedLayerBelowOrder = ui::order::kShark;
 }
 
 // Soft ripples on the open water; the scene sways them sideways.

@@ -11,8 +11,8 @@
 
 namespace host {
 
-OffscreenRenderer::OffscreenRenderer(ScreenInfo window) {
-    // Frames are drawn into a texture of their own, then presented onto this surface, the window.
+OffscreenRenderer::OffscreenRenderer(ScreenInfo window, bool boardLayer) {
+    // Frames are drawn onto this surface, the window, where they stay.
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(window.width, 1), std::max(window.height, 1), 32,
                                               SDL_PIXELFORMAT_ARGB8888);
     sdl_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
@@ -22,7 +22,7 @@ OffscreenRenderer::OffscreenRenderer(ScreenInfo window) {
         throw std::runtime_error("cannot make an offscreen renderer: " + why);
     }
     try {
-        drawer_ = std::make_unique<SdlRenderer>(sdl_, true);
+        drawer_ = std::make_unique<SdlRenderer>(sdl_, false, boardLayer);
     } catch (...) {
         SDL_DestroyRenderer(sdl_);
         SDL_FreeSurface(surface_);

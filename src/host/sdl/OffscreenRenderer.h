@@ -14,6 +14,7 @@ struct SDL_Surface;
 namespace host {
 
 class SdlRenderer;
+bool boardLayerWanted();
 
 // Draws without a display: SDL's software renderer, no video subsystem, so it runs headless and in tests.
 // Frames take the host's screen size when they are drawn and are shown in a window-sized picture as a window
@@ -21,7 +22,7 @@ class SdlRenderer;
 class OffscreenRenderer : public Renderer {
 public:
     // Throws std::runtime_error when SDL cannot make a software renderer or no font can be found.
-    explicit OffscreenRenderer(ScreenInfo window);
+    explicit OffscreenRenderer(ScreenInfo window, bool boardLayer = boardLayerWanted());
     ~OffscreenRenderer() override;
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
@@ -31,6 +32,8 @@ public:
 
     // A pixel of the last frame, origin bottom-left; transparent black outside it or before any frame.
     Color pixel(int x, int y) const;
+    // The whole picture, as a screenshot holds it.
+    const SDL_Surface& picture() const { return *surface_; }
     // The bytes of pictures held at the exact size they are drawn (within rasterBudget of the screen).
     std::size_t rasterBytes() const;
 

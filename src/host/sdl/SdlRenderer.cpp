@@ -21,6 +21,8 @@
 #include "host/Platform.h"
 #include "host/Render.h"
 #include "host/Scene.h"
+#include "host/sdl/BoardLayer.h"
+#include "host/sdl/DrawCommands.h"
 #include "host/sdl/Fonts.h"
 #include "host/sdl/Rasters.h"
 
@@ -88,10 +90,10 @@ private:
     std::map<Key, CachedTexture, KeyLess> lines_;
 };
 
-// Collects quads (window pixels, origin bottom-left) and draws them with one texture per flush.
+// Collects quads (window pixels, origin bottom-left) and records them as one draw per texture, to be replayed.
 class Painter {
 public:
-    explicit Painter(SDL_Renderer* sdl) : sdl_(sdl) {}
+    explicit Painter(DrawCommands& commands) : commands_(commands) {}
 
     void setTargetHeight(int height) { height_ = static_cast<float>(height); }
 
@@ -125,33 +127,28 @@ public:
             const SDL_FRect filled = sideways ? SDL_FRect{centre.x - height / 2, height_ - centre.y - width / 2, height,
                                                           width}
                                               : box;
-            SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
-            return SDL_RenderFillRectF(sdl_, &filled) == 0;
+            commands_.fillRect(filled, c);
+            return true;
         }
-        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(texture, c.a);
         // SDL turns clockwise on a screen whose y runs down.
         const double degrees = -std::atan2(across.y, across.x) * kRadToDeg;
         const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-        const bool copied = degrees == 0 && flip == 0
-                                ? SDL_RenderCopyF(sdl_, texture, nullptr, &box) == 0
-                                : SDL_RenderCopyExF(sdl_, texture, nullptr, &box, degrees, nullptr,
-                                                    static_cast<SDL_RendererFlip>(flip)) == 0;
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-        return copied;
+        if (degrees == 0 && flip == 0)
+            commands_.copy(textureRef(texture), box, c);
+        else
+            commands_.copyTurned(textureRef(texture), box, c, degrees, static_cast<SDL_RendererFlip>(flip));
+        return true;
     }
 
     void flush(SDL_Texture* texture) {
         if (vertices_.empty()) return;
-        SDL_RenderGeometry(sdl_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                           static_cast<int>(indices_.size()));
+        commands_.geometry(textureRef(texture), vertices_, indices_);
         vertices_.clear();
         indices_.clear();
     }
 
 private:
-    SDL_Renderer* sdl_;
+    DrawCommands& commands_;
     float height_ = 0;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
@@ -206,31 +203,106 @@ Color pressedTintOf(const GameObject& object) {
 struct SdlRenderer::Impl {
     SDL_Renderer* sdl;
     bool presentToWindow;
+    bool boardLayer;
+    // Only while the frame is shown at another size than its own: it is drawn here, then copied scaled.
     SDL_Texture* frame = nullptr;
     int width = 0, height = 0;
     bool drawn = false;
+    SDL_Color background{};
+    PixelRect shownAt;  // where the frame lies on the renderer's output
     FrameNumber now = 0;
     ImageTextures images{sdl};
     DiscTextures discs{sdl};
     TextTextures texts{sdl};
     Rasters rasters{sdl, images};
-    Painter painter{sdl};
+    DrawCommands commands;
+    Painter painter{commands};
+    BoardLayer layer{sdl};
     DrawList list;
     std::optional<ScreenMapping> world;  // none without a camera
     ScreenMapping screen;
     std::optional<SDL_Rect> mask;
 
-    Impl(SDL_Renderer* renderer, bool present) : sdl(renderer), presentToWindow(present) {}
+    Impl(SDL_Renderer* renderer, bool present, bool layered)
+        : sdl(renderer), presentToWindow(present), boardLayer(layered) {}
     ~Impl() {
         if (frame) SDL_DestroyTexture(frame);
     }
 
-    bool prepareFrame(const ScreenInfo& info) {
-        if (frame && info.width == width && info.height == height) return true;
+    void render(Scene& scene) {
+        Host& host = scene.host();
+        ++now;
+        width = host.screen().width;
+        height = host.screen().height;
+        rasters.startFrame(now, rasterBudget(width, height));
+        const Camera* camera = host.mainCamera();
+        world = camera ? std::optional(ScreenMapping::forCamera(*camera)) : std::nullopt;
+        screen = ScreenMapping::forScreenCanvas(host.screen());
+        background = toSdl(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
+        background.a = 255;
+        record(scene);
+        const std::optional<RenderTarget> target = beginFrame();
+        if (!target) return;
+        const size_t board = boardItems(camera);
+        if (board > 0) {
+            layer.draw(commands, board, background, width, height, *target);
+        } else {
+            fillOpaque(sdl, background);
+        }
+        commands.replay(sdl, board, commands.items().size());
+        endFrame();
+        drawn = true;
+        if (now % kSweepInterval == 0) {
+            images.evict(now);
+            rasters.evict(now);
+            discs.evict(now);
+            texts.evict(now);
+        }
+    }
+
+    // The frame's drawing, as commands per item.
+    void record(const Scene& scene) {
+        painter.setTargetHeight(height);
+        list.build(scene);
+        mask = maskRect(list.mask());
+        commands.clear();
+        for (const DrawItem& item : list.items()) {
+            commands.beginItem(item.component);
+            draw(item);
+        }
+    }
+
+    // How many items from the first are the board the camera wants kept in the layer.
+    size_t boardItems(const Camera* camera) const {
+        if (!boardLayer || !camera) return 0;
+        const auto& items = list.items();
+        const auto end = std::find_if(items.begin(), items.end(), [&](const DrawItem& item) {
+            return item.onScreenCanvas || item.order >= camera->cachedLayerBelowOrder;
+        });
+        return static_cast<size_t>(end - items.begin());
+    }
+
+    // Selects where the frame is drawn: straight onto the output when it fills it at its own size, else into a
+    // texture of its own that is then copied into its place (the same pixels as drawn there, bars or scaling aside).
+    std::optional<RenderTarget> beginFrame() {
+        int outWidth = 0, outHeight = 0;
+        SDL_GetRendererOutputSize(sdl, &outWidth, &outHeight);
+        shownAt = fitCentred(width, height, outWidth, outHeight);
+        if (width == outWidth && height == outHeight) {
+            if (frame) SDL_DestroyTexture(frame);
+            frame = nullptr;
+        } else if (!prepareFrameTexture()) {
+            return std::nullopt;
+        }
+        const RenderTarget target{frame};
+        target.select(sdl);
+        return target;
+    }
+
+    bool prepareFrameTexture() {
+        int w = 0, h = 0;
+        if (frame && SDL_QueryTexture(frame, nullptr, nullptr, &w, &h) == 0 && w == width && h == height) return true;
         if (frame) SDL_DestroyTexture(frame);
-        drawn = false;
-        width = info.width;
-        height = info.height;
         frame = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
         if (!frame) {
             debuglog::warn(std::string("renderer: cannot make a frame texture: ") + SDL_GetError());
@@ -240,48 +312,16 @@ struct SdlRenderer::Impl {
         return true;
     }
 
-    void render(Scene& scene) {
-        Host& host = scene.host();
-        if (!prepareFrame(host.screen())) return;
-        ++now;
-        rasters.startFrame(now, rasterBudget(width, height));
-        const Camera* camera = host.mainCamera();
-        world = camera ? std::optional(ScreenMapping::forCamera(*camera)) : std::nullopt;
-        screen = ScreenMapping::forScreenCanvas(host.screen());
-        painter.setTargetHeight(height);
-
-        SDL_SetRenderTarget(sdl, frame);
-        SDL_RenderSetClipRect(sdl, nullptr);
-        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-        const SDL_Color background = toSdl(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
-        SDL_SetRenderDrawColor(sdl, background.r, background.g, background.b, 255);
-        SDL_RenderClear(sdl);
-
-        list.build(scene);
-        mask = maskRect(list.mask());
-        for (const DrawItem& item : list.items()) draw(item);
-        SDL_SetRenderTarget(sdl, nullptr);
-        drawn = true;
-
-        if (presentToWindow) present(background);
-        if (now % kSweepInterval == 0) {
-            images.evict(now);
-            rasters.evict(now);
-            discs.evict(now);
-            texts.evict(now);
+    // A frame drawn in a texture of its own is copied into its place, aspect kept, between bars; the window shows it.
+    void endFrame() {
+        if (frame) {
+            RenderTarget{}.select(sdl);
+            SDL_SetRenderDrawColor(sdl, background.r, background.g, background.b, 255);
+            SDL_RenderClear(sdl);
+            const SDL_Rect area{shownAt.x, shownAt.y, shownAt.width, shownAt.height};
+            SDL_RenderCopy(sdl, frame, nullptr, &area);
         }
-    }
-
-    // The frame, aspect kept, between bars of the scene's background colour.
-    void present(SDL_Color background) {
-        int outWidth = 0, outHeight = 0;
-        SDL_GetRendererOutputSize(sdl, &outWidth, &outHeight);
-        const PixelRect area = fitCentred(width, height, outWidth, outHeight);
-        const SDL_Rect target{area.x, area.y, area.width, area.height};
-        SDL_SetRenderDrawColor(sdl, background.r, background.g, background.b, 255);
-        SDL_RenderClear(sdl);
-        SDL_RenderCopy(sdl, frame, nullptr, &target);
-        SDL_RenderPresent(sdl);
+        if (presentToWindow) SDL_RenderPresent(sdl);
     }
 
     const ScreenMapping* mappingFor(bool onScreenCanvas) const {
@@ -295,10 +335,9 @@ struct SdlRenderer::Impl {
         if (const std::optional<PixelBox> clip = clipBox(item, *m)) {
             if (clip->max.x <= clip->min.x || clip->max.y <= clip->min.y) return;
             const Quad corners{clip->min, Vec2{clip->max.x, clip->min.y}, clip->max, Vec2{clip->min.x, clip->max.y}};
-            const SDL_Rect r = boundingRect(corners, height);
-            SDL_RenderSetClipRect(sdl, &r);
+            commands.setClip(boundingRect(corners, height));
             drawUnclipped(item, *m);
-            SDL_RenderSetClipRect(sdl, nullptr);
+            commands.clearClip();
             return;
         }
         drawUnclipped(item, *m);
@@ -335,7 +374,7 @@ struct SdlRenderer::Impl {
         if (!mask) return;  // only visible inside a mask that is not there
         const SDL_Rect& r = *mask;
         if (interaction == Interaction::VisibleInsideMask) {
-            SDL_RenderSetClipRect(sdl, &r);
+            commands.setClip(r);
             draw();
         } else {
             const SDL_Rect bands[] = {{0, 0, width, r.y},
@@ -344,11 +383,11 @@ struct SdlRenderer::Impl {
                                       {r.x + r.w, r.y, width - r.x - r.w, r.h}};
             for (const SDL_Rect& band : bands) {
                 if (band.w <= 0 || band.h <= 0) continue;
-                SDL_RenderSetClipRect(sdl, &band);
+                commands.setClip(band);
                 draw();
             }
         }
-        SDL_RenderSetClipRect(sdl, nullptr);
+        commands.clearClip();
     }
 
     // The texture of a sprite drawn at `pixels`; null for a plain rectangle or when it cannot be loaded.
@@ -408,17 +447,10 @@ struct SdlRenderer::Impl {
     // A raster copied unscaled, SDL's plain copy, tinted by SDL unless the tint is white.
     bool copyCentred(const CachedTexture& t, Vec2 centre, SDL_Color tint) {
         const SDL_Rect box = snappedBox(centre, {t.width, t.height});
-        const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
-        if (tinted) {
-            SDL_SetTextureColorMod(t.texture, tint.r, tint.g, tint.b);
-            SDL_SetTextureAlphaMod(t.texture, tint.a);
-        }
-        const bool copied = SDL_RenderCopy(sdl, t.texture, nullptr, &box) == 0;
-        if (tinted) {
-            SDL_SetTextureColorMod(t.texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(t.texture, 255);
-        }
-        return copied;
+        const SDL_FRect placed{static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.w),
+                               static_cast<float>(box.h)};
+        commands.copy(textureRef(t.texture), placed, tint);
+        return true;
     }
 
     // The quad of a picture of whole pixels turned by quarters, moved as snappedBox moves its footprint.
@@ -541,26 +573,45 @@ struct SdlRenderer::Impl {
             debuglog::warn("screenshot " + path + ": no frame has been drawn yet");
             return false;
         }
-        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-        bool ok = shot != nullptr;
-        if (ok) {
-            SDL_SetRenderTarget(sdl, frame);
-            ok = SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
-            SDL_SetRenderTarget(sdl, nullptr);
-        }
-        ok = ok && IMG_SavePNG(shot, path.c_str()) == 0;
+        SDL_Surface* shot = readBack();
+        const bool ok = shot && IMG_SavePNG(shot, path.c_str()) == 0;
         if (!ok) debuglog::warn("screenshot " + path + ": " + SDL_GetError());
         SDL_FreeSurface(shot);
         return ok;
     }
 
+    // The last frame, drawn again into a texture and read from there: a window's own pixels are gone once shown.
+    SDL_Surface* readBack() {
+        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Texture* copy = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        bool ok = shot && copy;
+        if (ok) {
+            RenderTarget{copy}.select(sdl);
+            fillOpaque(sdl, background);
+            commands.replay(sdl, 0, commands.items().size());
+            ok = SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+            RenderTarget{}.select(sdl);
+        }
+        if (copy) SDL_DestroyTexture(copy);
+        if (!ok && shot) SDL_FreeSurface(shot);
+        return ok ? shot : nullptr;
+    }
+
     Color pixel(int x, int y) {
         if (!drawn || x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
         Uint32 value = 0;
-        const SDL_Rect at{x, height - 1 - y, 1, 1};
-        SDL_SetRenderTarget(sdl, frame);
-        SDL_RenderReadPixels(sdl, &at, SDL_PIXELFORMAT_ARGB8888, &value, sizeof value);
-        SDL_SetRenderTarget(sdl, nullptr);
+        if (presentToWindow) {
+            SDL_Surface* shot = readBack();
+            if (!shot) return {0, 0, 0, 0};
+            value = static_cast<const Uint32*>(shot->pixels)[(height - 1 - y) * shot->pitch / 4 + x];
+            SDL_FreeSurface(shot);
+        } else {
+            // The frame stays where it was drawn: on the surface, or in its own texture.
+            const SDL_Rect at{x, height - 1 - y, 1, 1};
+            RenderTarget{frame}.select(sdl);
+            SDL_RenderReadPixels(sdl, &at, SDL_PIXELFORMAT_ARGB8888, &value, sizeof value);
+            RenderTarget{}.select(sdl);
+        }
         const auto channel = [&](int shift) { return static_cast<float>((value >> shift) & 0xFF) / 255.0f; };
         return {channel(16), channel(8), channel(0), channel(24)};
     }
@@ -581,9 +632,14 @@ PixelRect gameAreaIn(int drawableWidth, int drawableHeight) {
                       drawableHeight);
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool presentToWindow) {
+bool boardLayerWanted() {
+    const char* off = SDL_getenv("SHARKPACK_NO_BOARD_LAYER");
+    return !off || std::string_view(off) != "1";
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool presentToWindow, bool boardLayer) {
     installFontMetrics();
-    impl_ = std::make_unique<Impl>(renderer, presentToWindow);
+    impl_ = std::make_unique<Impl>(renderer, presentToWindow, boardLayer);
 }
 
 SdlRenderer::~SdlRenderer() = default;
