@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,11 @@ public:
     FrameTimes();
     // The frame's work begins: it has waited for the display.
     void frameStarted();
-    // Ends one frame's interval and starts the next.
-    void frameEnded();
-    // First "# first frame at UNIX_MS" (the wall clock when the first frame ended, for measuring start-up from
-    // outside), then one line per frame, "WALL_MS WORK_MS CPU_MS"; false when the file could not be written.
+    // Ends one frame's interval and starts the next; `shown`: its scene was drawn (not held back as just loaded).
+    void frameEnded(bool shown);
+    // First "# first frame at UNIX_MS" (the wall clock when the first frame that showed its scene ended, for
+    // measuring start-up from outside), then one line per frame, "WALL_MS WORK_MS CPU_MS"; false when the file
+    // could not be written.
     bool write(const std::string& path) const;
 
 private:
@@ -32,7 +34,7 @@ private:
 
     std::chrono::steady_clock::time_point lastWall_;
     std::chrono::steady_clock::time_point workStart_;
-    std::chrono::system_clock::time_point firstFrameEnd_;
+    std::optional<std::chrono::system_clock::time_point> firstShownEnd_;
     std::clock_t lastCpu_;
     std::vector<Sample> samples_;
 };

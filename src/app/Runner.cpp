@@ -333,8 +333,8 @@ bool Run::frame() {
 #ifndef NDEBUG
     s.invariants.check(h);
 #endif
-    h.render();
-    if (s.frameTimes) s.frameTimes->frameEnded();
+    const bool shown = h.render();
+    if (s.frameTimes) s.frameTimes->frameEnded(shown);
     ++s.frames;
     return true;
 }

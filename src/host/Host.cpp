@@ -123,11 +123,15 @@ void Host::frame(float realDelta) {
     scene_->flushDestroyed();
     ++time_.frameCount;
     inFrame_ = false;
+    loadedAtFrameEnd_ = !pendingLoad_.empty();
     applyPendingLoad();
+    loadedAtFrameEnd_ = loadedAtFrameEnd_ && pendingLoad_.empty();
 }
 
-void Host::render() {
+bool Host::render() {
+    if (loadedAtFrameEnd_) return false;
     if (renderer_ && scene_) renderer_->render(*scene_);
+    return true;
 }
 
 void Host::setFocus(bool hasFocus) {

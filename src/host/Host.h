@@ -60,8 +60,11 @@ public:
 
     // Runs one frame that lasted `realDelta` seconds of real time.
     void frame(float realDelta);
-    // Draws the loaded scene with the renderer, if there is one.
-    void render();
+    // Draws the loaded scene with the renderer, if there is one. A scene loaded at the end of this frame is held
+    // back until its behaviours have started (the next frame): before that it stands as built, not laid out for
+    // the screen, and drawing it would show that for a frame and rasterize its pictures at sizes never used
+    // again. False when the scene was held back.
+    bool render();
 
     // Application events, forwarded to every behaviour of the loaded scene.
     void setFocus(bool hasFocus);
@@ -95,6 +98,7 @@ private:
     std::string pendingLoad_;
     float fixedAccumulator_ = 0;
     bool inFrame_ = false;
+    bool loadedAtFrameEnd_ = false;
     bool quitRequested_ = false;
 };
 

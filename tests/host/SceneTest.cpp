@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "host/Canvas.h"
+#include "host/Renderer.h"
 #include "support/HostFixture.h"
 
 namespace {
@@ -231,6 +232,34 @@ TEST_F(SceneTest, ALargePoolIsFreedOverAFewFramesBeforeTheNextSceneLoads) {
     EXPECT_EQ(freed, 2 * kPooled);
     ASSERT_GE(freedByFrame.size(), 3u) << "the pool was freed in one or two frames";
     for (int n : freedByFrame) EXPECT_LT(n, kPooled) << "a frame freed most of the pool at once";
+}
+
+// Notes each frame it is asked to draw.
+struct JournalRenderer : host::Renderer {
+    std::vector<std::string>* journal;
+    explicit JournalRenderer(std::vector<std::string>* j) : journal(j) {}
+    void render(Scene& scene) override { journal->push_back("render " + scene.name()); }
+    bool saveScreenshot(const std::string&) override { return false; }
+};
+
+// A scene loaded at the end of a frame stands as built, before its behaviours start and lay it out: it is not
+// drawn until they have, and the frame says it showed nothing.
+TEST_F(SceneTest, ASceneLoadedAtAFramesEndIsDrawnOnlyOnceStarted) {
+    JournalRenderer renderer(&journal);
+    host->setRenderer(&renderer);
+    host->registerScene("Next", [this](Scene& s) { s.create("fresh").add<Recorder>(&journal, "n"); });
+    const std::string first = scene().name();
+    EXPECT_TRUE(host->render());
+    struct LoadsNext : Behaviour {
+        void Update() override { host().loadScene("Next"); }
+    };
+    scene().create("door").add<LoadsNext>();
+    frames(1, 0.001f);
+    EXPECT_FALSE(host->render()) << "drawn as built";
+    frames(1, 0.001f);
+    EXPECT_TRUE(host->render());
+    host->setRenderer(nullptr);
+    EXPECT_EQ(journal, (std::vector<std::string>{"render " + first, "n.start", "n.update", "n.late", "render Next"}));
 }
 
 }  // namespace
