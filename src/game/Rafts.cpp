@@ -137,6 +137,13 @@ void Rafts::colorChum(host::GameObject& raft, float posX, float posY, bool skipT
     }
 }
 
+void Rafts::stockBiteMarkers() {
+    const GameBoard::Pieces& rafts = board_.enemySquares();
+    if (rafts.empty()) return;
+    owner_.scene().stock(rafts.front()->get<Chum>()->biteMarker(), rafts.size());
+    owner_.host().tweens().stockShakes(rafts.size());
+}
+
 void Rafts::EnemyDestroyed(host::GameObject& raft) {
     const host::Vec3 p = raft.position();
     tally_.raftSunk(GameBoard::EnemyInDangerZone(raft));
