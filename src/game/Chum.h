@@ -49,6 +49,8 @@ public:
     void SimpleDestroy();
     void PrepareForMove();
     host::Text* getChumLabel() const;
+    // The marker a bite shows over the raft.
+    const host::Template& biteMarker() const { return ouchTemplate; }
     void adjustChumLabelSize();
 
 private:

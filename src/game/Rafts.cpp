@@ -137,6 +137,13 @@ void Rafts::colorChum(host::GameObject& raft, float posX, float posY, bool skipT
     }
 }
 
+void Rafts::stockBiteMarkers() {
+    const GameBoard::Pieces& rafts = board_.enemySquares();
+    if (rafts.empty()) return;
+    owner_.scene().stock(rafts.front()->get<Chum>()->biteMarker(), rafts.size());
+    owner_.host().tweens().stockShakes(rafts.size());
+}
+
 void Rafts::EnemyDestroyed(host::GameObject& raft) {
     const host::Vec3 p = raft.position();
     tally_.raftSunk(GameBoard::EnemyInDangerZone(raft));
@@ -162,10 +169,11 @@ void Rafts::EnemySplatter(host::Vec3 atPos) {
 
 void Rafts::RecoupSplatter(host::GameObject& effect) {
     host::ParticleSystem& particles = *effect.get<host::ParticleSystem>();
-    host::Ref<host::GameObject> ref(effect);
-    owner_.host().waits().after(effect, particles.mainDuration() + kSplashGrace, [this, ref] {
-        for (auto* system : ref->getAll<host::ParticleSystem>()) system->stop(true);
-        splatterSystems_.push_back(ref);
+    // The wait dies with the effect, so the effect is there whenever it runs; two pointers keep the call within
+    // std::function's own storage.
+    owner_.host().waits().after(effect, particles.mainDuration() + kSplashGrace, [this, &effect] {
+        effect.forEachOf<host::ParticleSystem>([](host::ParticleSystem& system) { system.stop(true); });
+        splatterSystems_.push_back(host::Ref<host::GameObject>(effect));
     });
 }
 

@@ -36,6 +36,9 @@ public:
     void replaceForTheme();
     void colorChum(host::GameObject& raft, float posX, float posY, bool skipTween = false);
 
+    // Every raft may be bitten at once: as many bite markers and shakes wait, so that bites make none.
+    void stockBiteMarkers();
+
     void EnemyDestroyed(host::GameObject& raft);
     void EnemySplatter(host::Vec3 atPos);
     void RecoupSplatter(host::GameObject& effect);

@@ -21,6 +21,7 @@ void GameSceneScript::ResetSharksAndBeginRound() {
             return;
         }
         launcher_.newTurn(pack_.sharkCount());
+        rafts_.stockBiteMarkers();
         aiming_.newAimingShark();
         hints_.showInstructions(shot_.indicateContinuingLastGame());
         teacher_.roundStarted();

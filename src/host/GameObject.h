@@ -125,11 +125,17 @@ public:
         return nullptr;
     }
 
+    // Visits the components getAll lists, without making the list.
+    template <class T, class Visit>
+    void forEachOf(Visit&& visit) const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && t->alive()) visit(*t);
+    }
+
     template <class T>
     std::vector<T*> getAll() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && t->alive()) out.push_back(t);
+        forEachOf<T>([&](T& t) { out.push_back(&t); });
         return out;
     }
 

@@ -93,6 +93,13 @@ void ParticleSystem::emit(int count) {
     if (count <= 0) return;
     Random& random = host().random();
     const Vec2 origin = object().position().xy();
+    // Room for a burst at once rather than step by step; a system played again keeps it.
+    const auto makeRoom = [count](auto& list) {
+        const size_t needed = list.size() + static_cast<size_t>(count);
+        if (needed > list.capacity()) list.reserve(std::max(needed, list.capacity() * 2));
+    };
+    makeRoom(particles_);
+    makeRoom(motion_);
     for (int i = 0; i < count; ++i) {
         const float angle = random.range(0.0f, kTwoPi);
         const Vec2 direction{std::cos(angle), std::sin(angle)};

@@ -21,7 +21,7 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 const MeasuredText& Text::measured() const {
     if (measuredGeneration_ != textMetricsGeneration() || measured_.bold() != bold || measured_.text() != text) {
-        measured_ = MeasuredText(text, bold);
+        measured_.measure(text, bold);
         measuredGeneration_ = textMetricsGeneration();
         layoutValid_ = false;
     }
@@ -37,7 +37,7 @@ const TextLayout& Text::layout() const {
                       layoutSizes_[0] == fontSize && layoutSizes_[1] == minSize && layoutSizes_[2] == maxSize;
     if (!same) {
         const float size = autoSize ? m.fitFontSize(box, minSize, std::min(fontSize, maxSize)) : fontSize;
-        layout_ = m.wrap(size, box.x);
+        m.wrapInto(size, box.x, layout_);
         layoutValid_ = true;
         layoutBox_ = box;
         layoutAutoSize_ = autoSize;

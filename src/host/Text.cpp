@@ -94,7 +94,10 @@ float TextLayout::width() const {
     return widest;
 }
 
-MeasuredText::MeasuredText(std::string text, bool bold) : text_(std::move(text)), bold_(bold) {
+void MeasuredText::measure(std::string_view text, bool bold) {
+    text_.assign(text);
+    bold_ = bold;
+    pieces_.clear();
     const TextMetrics& metrics = textMetrics();
     lineHeight_ = metrics.lineHeight();
     const float spaceWidth = metrics.width(" ", bold_);
@@ -169,14 +172,24 @@ void breakLines(const Pieces& pieces, float limitEms, OnLine&& onLine) {
 
 TextLayout MeasuredText::wrap(float fontSize, float maxWidth) const {
     TextLayout layout;
+    wrapInto(fontSize, maxWidth, layout);
+    return layout;
+}
+
+void MeasuredText::wrapInto(float fontSize, float maxWidth, TextLayout& layout) const {
     layout.fontSize = fontSize;
     layout.lineHeight = lineHeight_ * fontSize;
-    if (fontSize <= 0) return layout;
-    breakLines(pieces_, maxWidth / fontSize, [&](size_t first, size_t last, float ems) {
-        const size_t begin = pieces_[first].begin;
-        layout.lines.push_back({text_.substr(begin, pieces_[last].end - begin), ems * fontSize});
-    });
-    return layout;
+    size_t count = 0;
+    if (fontSize > 0) {
+        breakLines(pieces_, maxWidth / fontSize, [&](size_t first, size_t last, float ems) {
+            if (count == layout.lines.size()) layout.lines.emplace_back();
+            TextLayout::Line& line = layout.lines[count++];
+            const size_t begin = pieces_[first].begin;
+            line.text.assign(text_, begin, pieces_[last].end - begin);
+            line.width = ems * fontSize;
+        });
+    }
+    layout.lines.resize(count);
 }
 
 float MeasuredText::unwrappedWidth(float fontSize) const {

@@ -61,13 +61,18 @@ struct TextLayout {
 class MeasuredText {
 public:
     MeasuredText() = default;
-    MeasuredText(std::string text, bool bold);
+    MeasuredText(std::string_view text, bool bold) { measure(text, bold); }
+
+    // Measures another text in place, keeping the storage: a counter that changes makes no allocation.
+    void measure(std::string_view text, bool bold);
 
     const std::string& text() const { return text_; }
     bool bold() const { return bold_; }
 
     // Breaks into lines no wider than `maxWidth` (0 or less: only at newlines).
     TextLayout wrap(float fontSize, float maxWidth) const;
+    // The same into `layout`, reusing its lines' storage.
+    void wrapInto(float fontSize, float maxWidth, TextLayout& layout) const;
     // Width of the widest newline-separated line without wrapping.
     float unwrappedWidth(float fontSize) const;
     // The largest size in [minSize, maxSize] whose wrapped lines fit `box`; minSize when none does.

@@ -62,12 +62,21 @@ void drawShakeOffsets(Random& random, const ShakeShape& s, std::vector<Vec3>& of
     offsets.push_back({});
 }
 
+}  // namespace
+
 // Moves through precomputed offsets from the start position, one equal slice of
 // the loop each, easing within every slice. The last offset is zero.
 class ShakeTween final : public Tween {
 public:
-    ShakeTween(GameObject& target, const ShakeShape& shape, bool snapping)
-        : Tween(target, shape.duration), target_(target), shape_(shape), snapping_(snapping) {
+    ShakeTween() { offsets_.reserve(TweenManager::kStockedShakeOffsets); }
+    ShakeTween(GameObject& target, const ShakeShape& shape, bool snapping) { shake(target, shape, snapping); }
+
+    // Aims it anew, keeping the storage of its offsets.
+    void shake(GameObject& target, const ShakeShape& shape, bool snapping) {
+        reset(target, shape.duration);
+        target_ = target;
+        shape_ = shape;
+        snapping_ = snapping;
         drawShakeOffsets(Host::current().random(), shape_, offsets_);
     }
 
@@ -84,11 +93,13 @@ private:
     }
 
     Ref<GameObject> target_;
-    ShakeShape shape_;
+    ShakeShape shape_{};
     std::vector<Vec3> offsets_;
-    bool snapping_;
+    bool snapping_ = false;
     Vec3 origin_;
 };
+
+namespace {
 
 // The transform properties tweens reach on a game object.
 struct Vec3Property {
@@ -125,7 +136,25 @@ std::shared_ptr<Tween> axisTween(TweenManager& tweens, GameObject& target, Vec3P
 
 // ---- Tween ----
 
-Tween::Tween(const Lifetime& owner, float duration) : owner_(owner), duration_(std::max(0.0f, duration)) {}
+void Tween::reset(const Lifetime& owner, float duration) {
+    owner_ = LifeWatch(owner);
+    duration_ = std::max(0.0f, duration);
+    ease_ = Ease::OutQuad;
+    amplitude_ = kDefaultOvershoot;
+    period_ = 0;
+    id_.clear();
+    delay_ = 0;
+    waited_ = 0;
+    loops_ = 1;
+    loopType_ = LoopType::Restart;
+    clock_ = Clock::Game;
+    onComplete_ = nullptr;
+    state_ = State::Waiting;
+    nested_ = false;
+    parent_.reset();
+    loop_ = 0;
+    loopTime_ = 0;
+}
 
 Tween& Tween::setEase(Ease ease, float overshootOrAmplitude, float period) {
     ease_ = ease;
@@ -269,6 +298,11 @@ std::shared_ptr<Tween> TweenManager::adopt(std::shared_ptr<Tween> tween) {
     return tween;
 }
 
+void TweenManager::recycle(const std::shared_ptr<Tween>& finished) {
+    if (finished.use_count() > 1) return;  // someone still holds it and may ask it
+    if (auto shake = std::dynamic_pointer_cast<ShakeTween>(finished)) idleShakes_.push_back(std::move(shake));
+}
+
 std::shared_ptr<Tween> TweenManager::to(const Lifetime& owner, std::function<float()> get,
                                         std::function<void(float)> set, float end, float duration) {
     return adopt(std::make_shared<ValueTween<float>>(owner, std::move(get), std::move(set), end, duration));
@@ -324,8 +358,17 @@ std::shared_ptr<Tween> TweenManager::fade(const Lifetime& owner, std::function<C
 
 std::shared_ptr<Tween> TweenManager::shakePosition(GameObject& target, float duration, Vec3 strength, int vibrato,
                                                    float randomness, bool snapping, bool fadeOut) {
-    return adopt(std::make_shared<ShakeTween>(target, ShakeShape{duration, strength, vibrato, randomness, fadeOut},
-                                              snapping));
+    const ShakeShape shape{duration, strength, vibrato, randomness, fadeOut};
+    if (idleShakes_.empty()) return adopt(std::make_shared<ShakeTween>(target, shape, snapping));
+    std::shared_ptr<ShakeTween> shake = std::move(idleShakes_.back());
+    idleShakes_.pop_back();
+    shake->shake(target, shape, snapping);
+    return adopt(std::move(shake));
+}
+
+void TweenManager::stockShakes(size_t count) {
+    idleShakes_.reserve(std::max(idleShakes_.capacity(), count));
+    while (idleShakes_.size() < count) idleShakes_.push_back(std::make_shared<ShakeTween>());
 }
 
 std::shared_ptr<Sequence> TweenManager::sequence(const Lifetime& owner) {
@@ -372,10 +415,11 @@ void TweenManager::update(float gameDelta, float realDelta) {
     for (const auto& tween : updating_)
         if (!tween->nested_) tween->advance(tween->clock_ == Clock::Game ? gameDelta : realDelta);
     updating_.clear();
-    std::erase_if(tweens_, [](const auto& tween) {
+    std::erase_if(tweens_, [this](const auto& tween) {
         if (tween->nested_) return true;  // its sequence drives it now
         if (tween->state_ != Tween::State::Done) return false;
         tween->release();
+        recycle(tween);
         return true;
     });
 }

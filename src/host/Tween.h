@@ -14,6 +14,7 @@
 namespace host {
 
 class GameObject;
+class ShakeTween;
 
 enum class LoopType { Restart, Yoyo };
 
@@ -53,7 +54,11 @@ public:
     void restart();
 
 protected:
-    Tween(const Lifetime& owner, float duration);
+    Tween(const Lifetime& owner, float duration) { reset(owner, duration); }
+    Tween() = default;  // one kept idle for later use, reset before it plays
+
+    // Back to a fresh tween of `owner`: default settings, no callback, waiting to start.
+    void reset(const Lifetime& owner, float duration);
 
     // Reads the start values; called once, when the tween first runs.
     virtual void startup() {}
@@ -86,7 +91,7 @@ private:
     void fireComplete();
 
     LifeWatch owner_;
-    float duration_;
+    float duration_ = 0;
     Ease ease_ = Ease::OutQuad;
     float amplitude_ = kDefaultOvershoot;
     float period_ = 0;
@@ -202,6 +207,10 @@ public:
     // `snapping` keeps the offsets whole units.
     std::shared_ptr<Tween> shakePosition(GameObject& target, float duration, Vec3 strength, int vibrato = 10,
                                          float randomness = 90, bool snapping = false, bool fadeOut = true);
+    // Keeps `count` shakes idle (each with room for kStockedShakeOffsets shakes), so that as many shakes at once
+    // make no allocation. A finished shake nobody holds goes back to the idle ones.
+    void stockShakes(size_t count);
+    static constexpr size_t kStockedShakeOffsets = 16;
 
     // An empty sequence that lives as long as `owner`.
     std::shared_ptr<Sequence> sequence(const Lifetime& owner);
@@ -221,10 +230,13 @@ public:
 
 private:
     std::shared_ptr<Tween> adopt(std::shared_ptr<Tween> tween);
+    // Keeps a finished shake that nobody else holds for the next shakePosition.
+    void recycle(const std::shared_ptr<Tween>& finished);
     void killWhere(const std::function<bool(const Tween&)>& match, bool complete);
 
     std::vector<std::shared_ptr<Tween>> tweens_;
     std::vector<std::shared_ptr<Tween>> updating_;  // the snapshot an update walks, its storage kept
+    std::vector<std::shared_ptr<ShakeTween>> idleShakes_;
 };
 
 }  // namespace host

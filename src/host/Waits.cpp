@@ -5,7 +5,17 @@
 namespace host {
 
 Waits::Builder Waits::start(const Lifetime& owner, Clock clock) {
-    auto routine = std::make_shared<Routine>();
+    std::shared_ptr<Routine> routine;
+    if (idle_.empty()) {
+        routine = std::make_shared<Routine>();
+    } else {
+        routine = std::move(idle_.back());
+        idle_.pop_back();
+        routine->steps.clear();
+        routine->next = 0;
+        routine->waited = 0;
+        routine->armed = false;
+    }
     routine->id = nextId_++;
     routine->owner = LifeWatch(owner);
     routine->clock = clock;
@@ -56,7 +66,9 @@ void Waits::update(float gameDelta, float realDelta) {
         if (!routine->armed) continue;
         if (std::find(routines_.begin(), routines_.end(), routine) == routines_.end()) continue;  // cancelled
         const float delta = routine->clock == Clock::Game ? gameDelta : realDelta;
-        if (!advance(*routine, delta)) std::erase(routines_, routine);
+        if (advance(*routine, delta)) continue;
+        std::erase(routines_, routine);
+        if (routine.use_count() == 1) idle_.push_back(routine);  // nobody builds on it: kept with its steps' storage
     }
     updating_.clear();
 }

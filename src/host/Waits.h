@@ -49,6 +49,7 @@ private:
 
     std::vector<std::shared_ptr<Routine>> routines_;
     std::vector<std::shared_ptr<Routine>> updating_;  // the snapshot an update walks, its storage kept
+    std::vector<std::shared_ptr<Routine>> idle_;      // finished routines, reused by start()
     Id nextId_ = 1;
 
 public:

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "Allocations.h"
 #include "support/HostFixture.h"
 
 namespace {
@@ -131,6 +132,28 @@ TEST_F(ClockTest, CancelledWaitNeverRuns) {
     host->waits().cancel(id);
     runFor(0.5f);
     EXPECT_FALSE(ran);
+}
+
+// A raft's splash is recouped by a wait on a shot's frames: a finished wait's storage serves the next one.
+TEST_F(ClockTest, AWaitAfterOneFinishedAllocatesNothingAndRunsAsAFreshOne) {
+    if (!bench::allocationsCounted())
+        GTEST_SKIP() << "AddressSanitizer replaces operator new: allocations are not counted in this build";
+    host::GameObject& owner = *host->scene()->find("counter");
+    int calls = 0;
+    const auto first = host->waits().after(owner, 0.1f, [&calls] { ++calls; });
+    runFor(0.2f);
+    ASSERT_EQ(calls, 1);
+
+    const long long before = bench::allocationCount();
+    const auto second = host->waits().after(owner, 0.1f, [&calls] { ++calls; });
+    EXPECT_EQ(bench::allocationCount() - before, 0);
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(host->waits().running(first));
+    runFor(0.05f);
+    EXPECT_EQ(calls, 1) << "it waits its own time";
+    runFor(0.1f);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(host->waits().count(), 0u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "host/GameObject.h"
 #include "host/Particles.h"
+#include "Allocations.h"
 #include "support/HostFixture.h"
 
 namespace {
@@ -111,6 +112,23 @@ TEST_F(ParticlesTest, StopWithClearEmptiesAtOnce) {
     EXPECT_FALSE(ps.isPlaying());
     frames(5);
     EXPECT_TRUE(ps.particles().empty());
+}
+
+// A raft's splash bursts on a shot's frame: the burst takes its room at once, and a splash played again none.
+TEST_F(ParticlesTest, ABurstAllocatesItsRoomOnceAndABurstAgainNothing) {
+    if (!bench::allocationsCounted())
+        GTEST_SKIP() << "AddressSanitizer replaces operator new: allocations are not counted in this build";
+    ParticleSystem& ps = emitter([](ParticleSystem& p) { p.burstCount = 40; });
+    const auto allocationsOfABurst = [&] {
+        const long long before = bench::allocationCount();
+        ps.play();
+        const long long made = bench::allocationCount() - before;
+        EXPECT_EQ(ps.particles().size(), 40u);
+        ps.stop(true);
+        return made;
+    };
+    EXPECT_LE(allocationsOfABurst(), 2) << "one for the particles, one for their motion";
+    EXPECT_EQ(allocationsOfABurst(), 0);
 }
 
 TEST_F(ParticlesTest, StopWithoutClearLetsLiveOnesExpire) {

@@ -15,6 +15,7 @@
 #include "host/sdl/OffscreenRenderer.h"
 #include "host/sdl/Rasters.h"
 #include "support/HostFixture.h"
+#include "Allocations.h"
 
 namespace {
 
@@ -669,6 +670,24 @@ TEST_F(TextLayoutTest, PreferredWidthGrowsWithTextAndFontSize) {
     const float fourAs = t.preferredWidth();
     t.text = "aa\naaaa\na";
     EXPECT_FLOAT_EQ(t.preferredWidth(), fourAs) << "the widest line counts";
+}
+
+// A raft's life or the pack's count changes its label on a shot's frames: laying out a text that changes to
+// values measured before keeps the layout's storage.
+TEST_F(TextLayoutTest, ACounterCountingDownAgainLaysOutWithoutAllocating) {
+    if (!bench::allocationsCounted())
+        GTEST_SKIP() << "AddressSanitizer replaces operator new: allocations are not counted in this build";
+    host::Text& t = label("100", {300, 100}, 40);
+    const auto countDown = [&] {
+        const long long before = bench::allocationCount();
+        for (int value = 100; value >= 0; --value) {
+            t.text = "Sharks: " + std::to_string(value);
+            EXPECT_EQ(t.layout().lines.size(), 1u);
+        }
+        return bench::allocationCount() - before;
+    };
+    countDown();
+    EXPECT_EQ(countDown(), 0);
 }
 
 TEST_F(TextLayoutTest, WrapsOnSpacesAndBetweenCjkCharacters) {

@@ -530,4 +530,31 @@ TEST_F(Tweens, ARestartedShakeSwingsAgainFromWhereItIsPut) {
     EXPECT_FALSE(shake->isPlaying());
 }
 
+// Shakes are kept for reuse once finished: a reused one plays as a fresh one, and one still held is never reused.
+TEST_F(Tweens, AFinishedShakeNobodyHoldsComesBackFreshAndAHeldOneNever) {
+    int completions = 0;
+    host::Tween* first = nullptr;
+    {
+        auto shake = tweens.shakePosition(box, 0.2f, {0.2f, 0, 0}, 8, 0, false, true);
+        shake->setId("old").setDelay(0.1f).setLoops(2).onComplete([&] { ++completions; });
+        first = shake.get();
+    }
+    frames(60);
+    ASSERT_EQ(completions, 1);
+
+    const auto again = tweens.shakePosition(box, 0.2f, {0.2f, 0, 0}, 8, 0, false, true);
+    EXPECT_EQ(again.get(), first) << "the finished shake is reused";
+    EXPECT_TRUE(again->id().empty());
+    EXPECT_FALSE(tweens.isPlaying("old"));
+    frames(1);
+    EXPECT_NE(box.localPosition().x, 0) << "no delay left over";
+    frames(12);
+    EXPECT_FALSE(again->isPlaying()) << "one loop, not two";
+    EXPECT_EQ(box.localPosition().x, 0);
+    EXPECT_EQ(completions, 1) << "no callback left over";
+
+    const auto next = tweens.shakePosition(box, 0.2f, {0.2f, 0, 0}, 8, 0, false, true);
+    EXPECT_NE(next, again) << "a finished shake still held is not handed out";
+}
+
 }  // namespace
