@@ -85,7 +85,9 @@ TEST_P(ShotAllocationTest, AShotsFramesAllocateNothingOnceThePoolsHoldWhatItNeed
     g->pack().resumeWith(kPack);
     const int lifeBefore = placedLife();
     EXPECT_EQ(shoot(), 0) << "allocations in the frames of a shot of " << kPack;
-    if (c.raftLife > 0) EXPECT_LT(placedLife(), lifeBefore) << "the pack bit no raft";
+    if (c.raftLife > 0) {
+        EXPECT_LT(placedLife(), lifeBefore) << "the pack bit no raft";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seas, ShotAllocationTest,
