@@ -25,6 +25,10 @@ using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
+// Frames of aiming before the shot, drawn: about as long as a player's quickest drag takes, so that the pack's
+// waiting sharks are made and the board is on screen when the shot begins, as in play.
+constexpr int kAimingFrames = 10;
+
 // A shot in progress, drawn offscreen.
 struct DrawnShot {
     bench::ScenarioGame game;
@@ -32,6 +36,10 @@ struct DrawnShot {
 
     explicit DrawnShot(const std::string& scenario)
         : game(scenario, bench::kFullHdScreen), renderer(game.host().screen()) {
+        for (int i = 0; i < kAimingFrames; ++i) {
+            game.frame();
+            renderer.render(game.scene());
+        }
         game.launch();
     }
 };
