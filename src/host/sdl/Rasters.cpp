@@ -13,6 +13,9 @@ namespace host {
 
 namespace {
 
+// Decoded pictures kept for baking again: the largest of a 1080-pixel-wide board (its sand) several times over.
+constexpr std::size_t kDecodedKeptBytes = 8u << 20;
+
 Uint8 coverage(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
 
 SDL_Surface* argbSurface(int width, int height) {
@@ -113,6 +116,7 @@ int sizeBucket(float pixels) {
 
 ImageTextures::~ImageTextures() {
     for (Entry& entry : entries_) destroyAll(entry.sizes);
+    for (Decoded& d : decoded_) SDL_FreeSurface(d.surface);
 }
 
 int ImageTextures::idOf(const std::string& path) {
@@ -140,9 +144,40 @@ SDL_Texture* ImageTextures::bucketed(int id, Vec2 pixels, FrameNumber now) {
 SDL_Surface* ImageTextures::exact(int id, int width, int height) {
     Entry& entry = entries_[id];
     if (entry.failed) return nullptr;
+    if (Decoded* kept = findDecoded(id, width, height)) {
+        kept->lastUse = ++decodedUses_;
+        return SDL_DuplicateSurface(kept->surface);
+    }
     SDL_Surface* surface = exactArgb(decode(entry, width, height), width, height);
-    if (!surface) fail(entry, std::string("cannot decode: ") + IMG_GetError());
+    if (!surface) {
+        fail(entry, std::string("cannot decode: ") + IMG_GetError());
+        return nullptr;
+    }
+    keepDecoded(id, *surface);
     return surface;
+}
+
+ImageTextures::Decoded* ImageTextures::findDecoded(int id, int width, int height) {
+    for (Decoded& d : decoded_)
+        if (d.id == id && d.width == width && d.height == height) return &d;
+    return nullptr;
+}
+
+// A copy of a picture just decoded, within kDecodedKeptBytes: the least recently asked for go first.
+void ImageTextures::keepDecoded(int id, const SDL_Surface& surface) {
+    const std::size_t bytes = static_cast<std::size_t>(surface.pitch) * static_cast<std::size_t>(surface.h);
+    if (bytes > kDecodedKeptBytes) return;
+    while (decodedBytes_ + bytes > kDecodedKeptBytes) {
+        const auto oldest = std::min_element(decoded_.begin(), decoded_.end(),
+                                             [](const Decoded& a, const Decoded& b) { return a.lastUse < b.lastUse; });
+        decodedBytes_ -= static_cast<std::size_t>(oldest->surface->pitch) * static_cast<std::size_t>(oldest->surface->h);
+        SDL_FreeSurface(oldest->surface);
+        decoded_.erase(oldest);
+    }
+    SDL_Surface* copy = SDL_DuplicateSurface(const_cast<SDL_Surface*>(&surface));
+    if (!copy) return;
+    decoded_.push_back({id, surface.w, surface.h, copy, ++decodedUses_});
+    decodedBytes_ += bytes;
 }
 
 void ImageTextures::evict(FrameNumber now) {

@@ -60,6 +60,8 @@ public:
     // The image for drawing at about `pixels`; null when it cannot be decoded.
     SDL_Texture* bucketed(int id, Vec2 pixels, FrameNumber now);
     // The image at exactly width × height pixels, ARGB8888, for the caller to free; null when it cannot be decoded.
+    // The last few decoded are kept, so that the same picture baked again (another tint, another turn) is copied
+    // rather than rasterized again: a new backdrop's sand took three frames of rasterizing.
     SDL_Surface* exact(int id, int width, int height);
 
     void evict(FrameNumber now);
@@ -74,14 +76,25 @@ private:
         std::vector<std::pair<int, CachedTexture>> sizes;  // by raster width (0: the PNG's own)
     };
 
+    struct Decoded {
+        int id, width, height;
+        SDL_Surface* surface;
+        unsigned long lastUse;
+    };
+
     void fail(Entry& entry, const std::string& why);
     void load(Entry& entry);
     SDL_Surface* decode(Entry& entry, int width, int height);
     CachedTexture* raster(Entry& entry, int width);
+    Decoded* findDecoded(int id, int width, int height);
+    void keepDecoded(int id, const SDL_Surface& surface);
 
     SDL_Renderer* sdl_;
     std::unordered_map<std::string, int> ids_;
     std::vector<Entry> entries_;
+    std::vector<Decoded> decoded_;
+    std::size_t decodedBytes_ = 0;
+    unsigned long decodedUses_ = 0;
 };
 
 // White anti-aliased discs for circle shapes and particle dots, per size bucket.
