@@ -61,11 +61,11 @@ void Host::loadScene(const std::string& name) {
     if (!scene_ && !inFrame_) applyPendingLoad();
 }
 
-void Host::applyPendingLoad() {
-    if (pendingLoad_.empty()) return;
+bool Host::applyPendingLoad() {
+    if (pendingLoad_.empty()) return false;
     // A scene that keeps many retired objects for reuse (a large pack's sharks) frees them over a few frames
     // first: freeing them all with the scene would take milliseconds of the load's frame.
-    if (scene_ && scene_->dropRetired(kRetiredFreedPerCall)) return;
+    if (scene_ && scene_->dropRetired(kRetiredFreedPerCall)) return false;
     const std::string name = std::exchange(pendingLoad_, {});
     auto next = std::make_unique<Scene>(*this, name);
     if (scene_) {
@@ -75,6 +75,7 @@ void Host::applyPendingLoad() {
     scene_ = std::move(next);
     builders_.at(name)(*scene_);
     layoutCanvases(*scene_);
+    return true;
 }
 
 Camera* Host::mainCamera() const {
@@ -123,9 +124,7 @@ void Host::frame(float realDelta) {
     scene_->flushDestroyed();
     ++time_.frameCount;
     inFrame_ = false;
-    loadedAtFrameEnd_ = !pendingLoad_.empty();
-    applyPendingLoad();
-    loadedAtFrameEnd_ = loadedAtFrameEnd_ && pendingLoad_.empty();
+    loadedAtFrameEnd_ = applyPendingLoad();
 }
 
 bool Host::render() {

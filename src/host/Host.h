@@ -78,7 +78,8 @@ public:
     bool inFrame() const { return inFrame_; }
 
 private:
-    void applyPendingLoad();
+    // True when it loaded the scene asked for.
+    bool applyPendingLoad();
     void fixedSteps();
     // Tells the input's listener about an application event.
     void notify(InputEvent::Kind kind, int id = 0, Vec2 position = {}, float value = 0) const;

@@ -18,6 +18,8 @@ constexpr std::size_t kDecodedKeptBytes = 8u << 20;
 
 Uint8 coverage(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
 
+std::size_t bytesOf(const SDL_Surface& s) { return static_cast<std::size_t>(s.pitch) * static_cast<std::size_t>(s.h); }
+
 SDL_Surface* argbSurface(int width, int height) {
     return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
 }
@@ -165,12 +167,12 @@ ImageTextures::Decoded* ImageTextures::findDecoded(int id, int width, int height
 
 // A copy of a picture just decoded, within kDecodedKeptBytes: the least recently asked for go first.
 void ImageTextures::keepDecoded(int id, const SDL_Surface& surface) {
-    const std::size_t bytes = static_cast<std::size_t>(surface.pitch) * static_cast<std::size_t>(surface.h);
+    const std::size_t bytes = bytesOf(surface);
     if (bytes > kDecodedKeptBytes) return;
     while (decodedBytes_ + bytes > kDecodedKeptBytes) {
         const auto oldest = std::min_element(decoded_.begin(), decoded_.end(),
                                              [](const Decoded& a, const Decoded& b) { return a.lastUse < b.lastUse; });
-        decodedBytes_ -= static_cast<std::size_t>(oldest->surface->pitch) * static_cast<std::size_t>(oldest->surface->h);
+        decodedBytes_ -= bytesOf(*oldest->surface);
         SDL_FreeSurface(oldest->surface);
         decoded_.erase(oldest);
     }
